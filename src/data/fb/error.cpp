@@ -1,0 +1,105 @@
+#include "data/fb/error.h"
+
+#include "data/fb/client.h"
+
+#include <firebird/Interface.h>
+
+#include <algorithm>
+
+namespace fb {
+
+namespace {
+
+constexpr long kShutdown = 335544528;        // database shut down
+constexpr long kNetworkError = 335544721;    // unable to complete network request
+constexpr long kNetReadError = 335544726;
+constexpr long kLostDbConnection = 335544741;
+constexpr long kAttShutdown = 335544856;
+constexpr long kForeignKey = 335544466;
+constexpr long kUniqueKey = 335544349;
+constexpr long kUniqueConstraint = 335544665;
+constexpr long kLockConflict = 335544345;
+constexpr long kUpdateConflict = 335544336;
+
+bool isLostConnectionCode(long code)
+{
+    return code == kShutdown || code == kNetworkError
+           || (code >= 335544723 && code <= 335544727) || code == kLostDbConnection
+           || code == kAttShutdown;
+}
+
+QString statusText(Firebird::IStatus *status)
+{
+    char buffer[4096];
+    const unsigned len = Client::instance().util()->formatStatus(buffer, sizeof buffer - 1, status);
+    // The server's texts are in the client's code page, which is plain
+    // ASCII for the engine's own messages; names of objects come as UTF-8.
+    return QString::fromUtf8(buffer, qsizetype(std::min<unsigned>(len, sizeof buffer - 1))).trimmed();
+}
+
+} // namespace
+
+Error::Error(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+Error::Error(const QString &message, int sqlCode, long gdsCode, std::vector<long> gdsCodes)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_sqlCode(sqlCode)
+    , m_gdsCode(gdsCode)
+    , m_gdsCodes(std::move(gdsCodes))
+{
+}
+
+Error Error::fromStatus(Firebird::IStatus *status)
+{
+    const intptr_t *vector = status->getErrors();
+    std::vector<long> codes;
+    // The vector is a sequence of (tag, value...) clusters ending in isc_arg_end.
+    for (const intptr_t *p = vector; *p != isc_arg_end;) {
+        const intptr_t tag = *p++;
+        switch (tag) {
+        case isc_arg_gds:
+            codes.push_back(long(*p++));
+            break;
+        case isc_arg_cstring:
+            p += 2;
+            break;
+        default:
+            ++p;
+            break;
+        }
+    }
+    const long main = codes.empty() ? 0 : codes.front();
+    const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(vector)));
+    return Error(statusText(status), sqlCode, main, std::move(codes));
+}
+
+bool Error::hasGdsCode(long code) const
+{
+    return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
+}
+
+ErrorKind Error::kind() const
+{
+    if (std::any_of(m_gdsCodes.begin(), m_gdsCodes.end(), isLostConnectionCode)
+        || (m_sqlCode == -902 && hasGdsCode(kNetworkError)))
+        return ErrorKind::LostConnection;
+    if (m_sqlCode == -836)
+        return ErrorKind::RaisedException;
+    if (m_sqlCode == -530 && hasGdsCode(kForeignKey))
+        return ErrorKind::ForeignKey;
+    if (m_sqlCode == -803 && (hasGdsCode(kUniqueKey) || hasGdsCode(kUniqueConstraint)))
+        return ErrorKind::UniqueKey;
+    if (m_sqlCode == -297)
+        return ErrorKind::CheckConstraint;
+    if (hasGdsCode(kLockConflict) || hasGdsCode(kUpdateConflict))
+        return ErrorKind::LockConflict;
+    Q_UNUSED(kNetReadError);
+    return ErrorKind::Other;
+}
+
+} // namespace fb

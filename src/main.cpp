@@ -1,1 +1,74 @@
-int main() { return 0; }
+#include "data/database_creator.h"
+#include "data/fb/error.h"
+#include "data/local_config.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int createDatabase(const QCommandLineParser &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    fb::ConnectParams params;
+    params.database = args.value(QStringLiteral("create-database"));
+    params.user = args.value(QStringLiteral("user"));
+    params.password = args.value(QStringLiteral("password"));
+
+    zelvar::DatabaseCreator creator;
+    creator.setErrorHandler([&](const QString &statement, const QString &error) {
+        err << "------- STATEMENT --------\n" << statement << "\n-------   ERROR   --------\n" << error << "\n";
+        err.flush();
+    });
+    creator.setMessageHandler([&](const QString &message) {
+        out << message << "\n";
+        out.flush();
+    });
+    try {
+        const auto result = creator.create(params, args.isSet(QStringLiteral("demo")));
+        if (!result.ok()) {
+            err << "Не удалось создать базу данных: операторов с ошибками " << result.failed << "\n";
+            return 1;
+        }
+        out << "База данных создана: " << params.database << "\n";
+        return 0;
+    } catch (const fb::Error &e) {
+        err << "Не удалось создать базу данных: " << e.message() << "\n";
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zelvar"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelvar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
+
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Zelvar: реестр дел об административных правонарушениях"));
+    args.addHelpOption();
+    args.addVersionOption();
+    args.addOption({QStringLiteral("create-database"),
+                    QStringLiteral("Создать базу данных PATH (путь или сервер:путь) из скриптов и выйти."),
+                    QStringLiteral("PATH")});
+    args.addOption({QStringLiteral("demo"), QStringLiteral("Заполнить создаваемую базу демонстрационными данными.")});
+    args.addOption({QStringLiteral("user"), QStringLiteral("Пользователь сервера."), QStringLiteral("USER"),
+                    QStringLiteral("SYSDBA")});
+    args.addOption({QStringLiteral("password"), QStringLiteral("Пароль пользователя сервера."),
+                    QStringLiteral("PASSWORD"), QString::fromLatin1(zelvar::LocalConfig::kDefaultPassword)});
+    args.process(app);
+
+    if (args.isSet(QStringLiteral("create-database")))
+        return createDatabase(args);
+
+    QTextStream(stdout) << "Zelvar " << ZELVAR_VERSION
+                        << ": главное окно программы ещё не собрано; доступна команда --create-database.\n";
+    return 0;
+}

@@ -79,8 +79,9 @@ std::vector<ScriptStatement> ScriptSplitter::statements()
             continue;
         }
         if (QStringView(s).mid(i).startsWith(m_terminator, Qt::CaseInsensitive)) {
+            const qsizetype length = m_terminator.size();  // finish() may change it
             finish(i);
-            advance(i + m_terminator.size());
+            advance(i + length);
             continue;
         }
         advance(i + 1);

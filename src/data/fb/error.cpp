@@ -1,6 +1,9 @@
 #include "data/fb/error.h"
 
 #include "data/fb/client.h"
+#include "data/fb/win1251.h"
+
+#include <QStringDecoder>
 
 #include <firebird/Interface.h>
 
@@ -32,9 +35,12 @@ QString statusText(Firebird::IStatus *status)
 {
     char buffer[4096];
     const unsigned len = Client::instance().util()->formatStatus(buffer, sizeof buffer - 1, status);
-    // The server's texts are in the client's code page, which is plain
-    // ASCII for the engine's own messages; names of objects come as UTF-8.
-    return QString::fromUtf8(buffer, qsizetype(std::min<unsigned>(len, sizeof buffer - 1))).trimmed();
+    // The engine's own texts are ASCII; file names come as UTF-8 and the
+    // texts of exceptions in the connection's WIN1251.
+    const QByteArrayView bytes(buffer, qsizetype(std::min<unsigned>(len, sizeof buffer - 1)));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return (utf8.hasError() ? win1251::decode(bytes.data(), bytes.size()) : text).trimmed();
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#include "data/local_config.h"
+
+#include "data/ini_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace zelvar {
+
+namespace {
+
+QString settingsValue(QSettings::Scope scope, const QString &key)
+{
+    QSettings settings(QSettings::NativeFormat, scope, QStringLiteral("Zelvar"), QStringLiteral("Zelvar"));
+    return settings.value(key).toString();
+}
+
+QString defaultSharedDataPath()
+{
+    // Installed: <prefix>/share/zelvar; in the build tree: the source folder,
+    // whose templates/ stands for the shared "Шаблоны".
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    const QString installed = appDir.absoluteFilePath(QStringLiteral("../share/zelvar"));
+    if (QDir(installed).exists())
+        return QDir::cleanPath(installed);
+    return QDir::cleanPath(QStringLiteral(ZELVAR_SOURCE_DB_DIR "/.."));
+}
+
+} // namespace
+
+LocalConfig LocalConfig::load()
+{
+    LocalConfig c;
+    c.localDataPath = settingsValue(QSettings::UserScope, QStringLiteral("LocalDataPath"));
+    c.dataPath = settingsValue(QSettings::SystemScope, QStringLiteral("DataPath"));
+    c.runPath = settingsValue(QSettings::SystemScope, QStringLiteral("RunPath"));
+    if (c.localDataPath.isEmpty())
+        c.localDataPath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (c.dataPath.isEmpty())
+        c.dataPath = defaultSharedDataPath();
+    if (c.runPath.isEmpty())
+        c.runPath = QDir::currentPath();
+
+    const IniFile ini(c.setupIniPath());
+    const QString section = QStringLiteral("BaseSetting");
+    c.server = ini.value(section, QStringLiteral("Server"), QStringLiteral("localhost"));
+    c.dataBasePath = ini.value(section, QStringLiteral("DataBasePath"), QStringLiteral("\\."));
+    c.user = ini.value(section, QStringLiteral("User"), QLatin1String(kDefaultUser));
+    c.password = ini.value(section, QStringLiteral("Password"), QLatin1String(kDefaultPassword));
+    c.recordLimit = ini.value(section, QStringLiteral("RecordLimit"), QStringLiteral("500"));
+    return c;
+}
+
+QString LocalConfig::setupIniPath() const
+{
+    return localDataPath + QStringLiteral("/setup.ini");
+}
+
+QString LocalConfig::databaseName() const
+{
+    if (server.isEmpty())
+        return dataBasePath;
+    return server + QLatin1Char(':') + dataBasePath;
+}
+
+fb::ConnectParams LocalConfig::connectParams() const
+{
+    fb::ConnectParams p;
+    p.database = databaseName();
+    p.user = user;
+    p.password = password;
+    return p;
+}
+
+} // namespace zelvar

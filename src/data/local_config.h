@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/fb/attachment.h"
+
+#include <QString>
+
+namespace zelvar {
+
+// Where the workstation keeps its files and which database it opens: the
+// three folder settings (user and machine scope) and the [BaseSetting]
+// keys of setup.ini in the local data folder.
+struct LocalConfig
+{
+    QString localDataPath;  // folder of setup.ini, navigator files, temporary documents
+    QString dataPath;       // shared data folder holding the templates
+    QString runPath;        // folder to return to after file dialogs
+
+    QString server;         // empty: the embedded engine
+    QString dataBasePath;   // the database file as the server sees it
+    QString user;
+    QString password;
+    QString recordLimit;    // as written; the data module converts it
+
+    static constexpr const char *kDefaultUser = "SYSDBA";
+    static constexpr const char *kDefaultPassword = "quilbrown";
+
+    // Reads the folder settings (with the Linux defaults for empty values)
+    // and setup.ini. A missing file or key gives the default.
+    static LocalConfig load();
+
+    QString setupIniPath() const;
+    // "server:path", or the path alone for the embedded engine.
+    QString databaseName() const;
+    fb::ConnectParams connectParams() const;
+};
+
+} // namespace zelvar

@@ -97,7 +97,7 @@ public:
     bool drain(const Service::LineHandler &onLine)
     {
         const unsigned char items[] = {isc_info_svc_line};
-        std::vector<unsigned char> buffer(64 * 1024);
+        std::vector<unsigned char> buffer(16 * 1024);  // lengths travel as 16-bit values
         bool ok = true;
         for (;;) {
             Status status;

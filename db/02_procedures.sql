@@ -101,7 +101,8 @@ END^
 
    i.e. URN (hex) in decimal padded to 8 digits, the case ID padded to 16
    digits, and the control digit over those 24 digits. An empty URN gives
-   no row, so the card leaves the UIN box as it was. */
+   no row, so the card leaves the UIN box as it was. LPAD cuts longer
+   texts, so URN must not exceed 8 decimal digits (5F5E0FF hex). */
 
 /* DEC_ST is decimal text so that LPAD works on it without conversions. */
 CREATE PROCEDURE HEXTOINT (HEX_ST VARCHAR(32))
@@ -245,7 +246,7 @@ BEGIN
     JOIN OPRED_OTLOGEN O ON O.ID_DOC_DELO = D.ID
    WHERE D.ID_REG = :P_ID
      AND D.PR_OTMENA IS NULL
-   ORDER BY D.ID DESC, O.ID DESC
+   ORDER BY D.ID + 0 DESC, O.ID DESC  /* sort the case's few rows; no walk down the ID index */
     INTO :P_DATA_RASS_OLD, :P_DATA_RASS_NEW;
   SUSPEND;
 END^

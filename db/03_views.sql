@@ -269,9 +269,11 @@ SELECT R.ID, R.NN, R.N_PROTOKOL, R.DATA_SOST_PROT, R.NARUSHEN,
 UNION ALL
 SELECT R.ID, R.NN, R.N_PROTOKOL, R.DATA_SOST_PROT, R.NARUSHEN,
        CAST('Сопроводительное письмо в ССП' AS VARCHAR(40)),
+       /* "+ 0" keeps the optimizer off the descending ID index, which it
+          would walk from the newest document for every row */
        CAST(COALESCE((SELECT FIRST 1 D.N_DOC FROM DOC_DELO D
                        WHERE D.ID_REG = R.ID AND D.TIP_DOC = 13 AND D.PR_OTMENA IS NULL
-                       ORDER BY D.ID DESC),
+                       ORDER BY D.ID + 0 DESC),
                      R.NOMER_POST) AS VARCHAR(11)),
        R.PR_PRINT_DOC_SSP
   FROM REG_POST R

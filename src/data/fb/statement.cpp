@@ -202,6 +202,9 @@ Statement::Statement(Attachment &attachment, Transaction &transaction, const QSt
             status.check();
             c.type = columnTypeOf(c.sqlType, c.scale, c.subType, c.charSet);
             m_columns.push_back(c);
+            m_outOffsets.push_back(m_outMeta->getOffset(status.get(), i));
+            m_outNullOffsets.push_back(m_outMeta->getNullOffset(status.get(), i));
+            status.check();
         }
         m_outBuffer.resize(m_outMeta->getMessageLength(status.get()));
         status.check();
@@ -464,9 +467,11 @@ bool Statement::fetch()
     }
     if (!m_cursor)
         return false;
-    Status status;
-    const int result = m_cursor->fetchNext(status.get(), m_outBuffer.data());
-    status.check();
+    if (!m_fetchStatus)
+        m_fetchStatus = std::make_unique<Status>();
+    m_fetchStatus->clear();
+    const int result = m_cursor->fetchNext(m_fetchStatus->get(), m_outBuffer.data());
+    m_fetchStatus->check();
     if (result != Firebird::IStatus::RESULT_OK) {
         close();
         return false;
@@ -477,14 +482,12 @@ bool Statement::fetch()
 
 void Statement::readRow()
 {
-    Status status;
     m_row = QVariantList(qsizetype(m_columns.size()));
     const unsigned char *buf = m_outBuffer.data();
     for (unsigned i = 0; i < m_columns.size(); ++i) {
         const ColumnInfo &c = m_columns[i];
-        const unsigned offset = m_outMeta->getOffset(status.get(), i);
-        const unsigned nullOffset = m_outMeta->getNullOffset(status.get(), i);
-        status.check();
+        const unsigned offset = m_outOffsets[i];
+        const unsigned nullOffset = m_outNullOffsets[i];
         if (readAs<short>(buf + nullOffset) != 0)
             continue;
         const unsigned char *p = buf + offset;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 namespace Firebird {
@@ -16,6 +17,7 @@ namespace fb {
 
 class Attachment;
 class Transaction;
+class Status;
 
 enum class ColumnType {
     SmallInt, Integer, BigInt, Decimal, Float, Double, Boolean,
@@ -99,10 +101,13 @@ private:
     QStringList m_paramNames;
     QVariantList m_params;
     std::vector<ColumnInfo> m_columns;
+    std::vector<unsigned> m_outOffsets;      // value and null offsets of each column,
+    std::vector<unsigned> m_outNullOffsets;  // looked up once at prepare
     std::vector<unsigned char> m_inBuffer;
     std::vector<unsigned char> m_outBuffer;
     QVariantList m_row;
     bool m_singletonPending = false;
+    std::unique_ptr<Status> m_fetchStatus;  // reused: a status per row would allocate
 };
 
 } // namespace fb

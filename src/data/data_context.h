@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace fb {
+class Attachment;
+class Transaction;
+class Error;
+} // namespace fb
+
+namespace zelvar {
+
+// What a dataset needs from the data module: the connection, the two
+// transactions, and the one hook through which every database error goes.
+class DataContext
+{
+public:
+    virtual ~DataContext() = default;
+
+    virtual fb::Attachment &attachment() = 0;
+    virtual fb::Transaction &readTransaction() = 0;
+    virtual fb::Transaction &writeTransaction() = 0;
+    // Bumped on every (re)connection: prepared statements of an older
+    // connection are dropped, not reused.
+    virtual quint64 connectionGeneration() const = 0;
+
+    // Called with every database error of the object named. Rolls the write
+    // transaction back and tells the user; a lost connection starts the
+    // recovery instead.
+    virtual void databaseError(const QString &objectName, const fb::Error &error) = 0;
+};
+
+} // namespace zelvar

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "data/data_context.h"
+#include "data/dataset.h"
+#include "data/local_config.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fb {
+class Attachment;
+class Transaction;
+class Statement;
+} // namespace fb
+
+namespace zelvar {
+
+class DatasetModel;
+
+// The data module: the one connection, its two transactions, every shared
+// dataset and its data source, the parameter lookup, the running numbers
+// and the hook through which every database error reaches the user. One
+// instance for the whole run, reached through TDM::instance().
+class TDM : public QObject, public DataContext
+{
+    Q_OBJECT
+public:
+    explicit TDM(const LocalConfig &config, QObject *parent = nullptr);
+    ~TDM() override;
+
+    static TDM *instance() { return s_instance; }
+
+    // ---- configuration ----
+    const LocalConfig &config() const { return m_config; }
+    QString DataPath() const { return m_config.dataPath; }
+    QString LocalDataPath() const { return m_config.localDataPath; }
+    QString RunPath() const { return m_config.runPath; }
+    QString DBName() const { return m_config.dataBasePath; }
+    QString databaseName() const { return m_config.databaseName(); }
+    int RecordLimit() const { return m_recordLimit; }
+    void setRecordLimit(int limit) { m_recordLimit = limit; }
+
+    // ---- connection ----
+    void connectDatabase();          // throws fb::Error when refused
+    bool isConnected() const;
+    void disconnectDatabase();
+
+    // DataContext
+    fb::Attachment &attachment() override;
+    fb::Transaction &readTransaction() override;
+    fb::Transaction &writeTransaction() override;
+    quint64 connectionGeneration() const override { return m_generation; }
+    void databaseError(const QString &objectName, const fb::Error &error) override;
+
+    // ---- shared data ----
+    // Opens the shared datasets in their fixed order. Stops at the first
+    // failure and returns false with the reason in *error.
+    bool OpenDs(QString *error = nullptr);
+    void Close_ds();
+    // The save protocol for a dataset with unapplied changes.
+    void CommitCacheUpdate(Dataset &dataset);
+
+    Dataset *dataset(const QString &name) const;
+    DatasetModel *model(const QString &name) const;  // "dsReg_post" or "dReg_post"
+    const std::vector<Dataset *> &datasets() const { return m_order; }
+
+    // ---- parameters and running numbers ----
+    QString param(const QString &name);             // empty when missing
+    std::optional<int> Curent_Ndoc();
+    std::optional<int> Curent_Ndoc_Izv();
+    std::optional<int> Curent_N_Komiss();
+    std::optional<int> nextNdoc();                   // nullopt: no number issued
+    std::optional<int> nextNdocIzv();
+    std::optional<int> nextNKomiss();
+    bool setCurentNdoc(int value);
+    bool setCurentNdocIzv(int value);
+    bool setCurentNKomiss(int value);
+    // Runs a statement in the read transaction (committed with retaining)
+    // and gives its first row; the hook reports failures.
+    std::optional<QVariantList> readRow(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+    // Runs a statement in the update transaction and commits it.
+    bool execWrite(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+
+    // ---- help ----
+    std::optional<QString> helpText(int number);
+
+    // The composed text of the error box.
+    static QString composeErrorText(const QString &objectName, const fb::Error &error);
+
+    // Tests replace the way the program ends after "No" to the retry question.
+    void setTerminateHandler(std::function<void()> handler) { m_terminate = std::move(handler); }
+    bool isReconnecting() const { return m_reconnecting; }
+
+signals:
+    void DBZelvarLostConnect();
+    void DBZelvarAfterRestoreConnect();
+
+private:
+    void declareDatasets();
+    void onLostConnection();
+    void tryReconnect();
+    std::optional<int> readNumber(const QString &objectName, const QString &sql);
+    bool setNumber(const QString &objectName, const QString &sql, const QString &param, int value);
+
+    static TDM *s_instance;
+    LocalConfig m_config;
+    int m_recordLimit = 500;
+    std::unique_ptr<fb::Attachment> m_attachment;
+    std::unique_ptr<fb::Transaction> m_read;
+    std::unique_ptr<fb::Transaction> m_update;
+    quint64 m_generation = 0;
+
+    std::vector<Dataset *> m_order;  // declaration order
+    QHash<QString, Dataset *> m_byName;
+    QHash<QString, DatasetModel *> m_models;
+
+    QTimer m_retryTimer;
+    bool m_reconnecting = false;
+    std::function<void()> m_terminate;
+};
+
+} // namespace zelvar

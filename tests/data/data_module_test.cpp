@@ -1,0 +1,319 @@
+// The data module over a real database: posting and committing at once,
+// key timing, masters and details, changed-column updates, the error hook
+// and the record limit.
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "data/dataset_model.h"
+#include "data/fb/error.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zelvar;
+using namespace zelvar::test;
+
+namespace {
+
+LocalConfig testConfig(const QString &recordLimit = QStringLiteral("500"))
+{
+    LocalConfig c;
+    c.localDataPath = tempFolder();
+    c.server.clear();
+    c.dataBasePath = TestDatabase::instance().path();
+    c.user = QStringLiteral("SYSDBA");
+    c.password = QStringLiteral("x");
+    c.recordLimit = recordLimit;
+    return c;
+}
+
+class DataModuleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dm = std::make_unique<TDM>(testConfig());
+        dm->connectDatabase();
+        other = TestDatabase::instance().attach();
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        other.reset();
+    }
+    Dataset &ds(const char *name) { return *dm->dataset(QString::fromLatin1(name)); }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<fb::Attachment> other;  // a second workstation
+};
+
+TEST_F(DataModuleTest, PostedRowIsCommittedAtOnce)
+{
+    Dataset &bank = ds("dSp_Bank");
+    ASSERT_TRUE(bank.open());
+    ASSERT_TRUE(bank.append());
+    EXPECT_TRUE(bank.value(QStringLiteral("ID")).isNull());  // a reference row takes its key at the post
+    bank.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк «Кубань Кредит»"));
+    bank.setValue(QStringLiteral("BIK"), QStringLiteral(""));  // empty text is stored as NULL
+    ASSERT_TRUE(bank.post());
+    const QVariant id = bank.value(QStringLiteral("ID"));
+    ASSERT_FALSE(id.isNull());
+    EXPECT_FALSE(dm->writeTransaction().isActive());
+    const auto rows = run(*other, QStringLiteral("select NAIM, BIK from SP_BANK where ID = :ID"), {{"ID", id}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].toString(), QStringLiteral("Банк «Кубань Кредит»"));
+    EXPECT_TRUE(rows[0][1].isNull());
+
+    // delete also commits at once
+    ASSERT_TRUE(bank.locate({QStringLiteral("ID")}, {id}));
+    ASSERT_TRUE(bank.remove());
+    EXPECT_EQ(scalar(*other, QStringLiteral("select count(*) from SP_BANK where ID = :ID"), {{"ID", id}}).toInt(), 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(DataModuleTest, CaseDocumentHasItsKeyBeforeThePost)
+{
+    const int caseId = scalar(*other, QStringLiteral("insert into REG_POST (ID, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), 0) returning ID")).toInt();
+    Dataset &list = ds("dSpisok_Reg_Post");
+    list.setParam(QStringLiteral("CNT_GRID"), 500);
+    ASSERT_TRUE(list.open());
+    ASSERT_TRUE(list.locate({QStringLiteral("ID")}, {caseId}));
+    Dataset &card = ds("dReg_post");
+    ASSERT_TRUE(card.open());
+    ASSERT_EQ(card.rowCount(), 1);
+    EXPECT_EQ(card.value(QStringLiteral("ID")).toInt(), caseId);
+    Dataset &docs = ds("dDoc_Delo");
+    ASSERT_TRUE(docs.open());
+    EXPECT_EQ(docs.rowCount(), 0);
+
+    ASSERT_TRUE(docs.append());
+    const QVariant docId = docs.value(QStringLiteral("ID"));
+    ASSERT_FALSE(docId.isNull());  // known before the post
+    EXPECT_EQ(docs.value(QStringLiteral("ID_REG")).toInt(), caseId);  // linked to the master row
+    docs.setValue(QStringLiteral("TIP_DOC"), 27);
+    docs.setValue(QStringLiteral("DATA_DOC"), QDate(2026, 12, 1));
+    ASSERT_TRUE(docs.post());
+    EXPECT_EQ(docs.value(QStringLiteral("ID")), docId);
+    EXPECT_EQ(scalar(*other, QStringLiteral("select ID_REG from DOC_DELO where ID = :ID"), {{"ID", docId}}).toInt(), caseId);
+}
+
+TEST_F(DataModuleTest, DetailsFollowTheirMasterAndTheSlowOnesWaitForRest)
+{
+    // two cases of one article with different descriptions
+    const int article = scalar(*other, QStringLiteral("insert into SP_STAT (ID, NAIM_ST_SOCR) values (gen_id(GEN_SP_STAT_ID, 1), 'ст. 9.9') returning ID")).toInt();
+    const int articleB = scalar(*other, QStringLiteral("insert into SP_STAT (ID, NAIM_ST_SOCR) values (gen_id(GEN_SP_STAT_ID, 1), 'ст. 9.10') returning ID")).toInt();
+    const QString add = QStringLiteral("insert into REG_POST (ID, STATUS_DELO, ID_SP_ST, SOSTNARUSHEN) values (gen_id(GEN_REG_POST_ID, 1), 0, :A, :S) returning ID");
+    const int c1 = scalar(*other, add, {{"A", article}, {"S", QStringLiteral("Шум после 23 часов")}}).toInt();
+    const int c2 = scalar(*other, add, {{"A", articleB}, {"S", QStringLiteral("Торговля в неустановленном месте")}}).toInt();
+    run(*other, QStringLiteral("insert into PAYMENTS (ID, ID_REG, SUMM_PAY) values (gen_id(GEN_PAYMENTS_ID, 1), :R, 500)"), {{"R", c1}});
+
+    Dataset &list = ds("dSpisok_Reg_Post");
+    list.setParam(QStringLiteral("CNT_GRID"), 500);
+    ASSERT_TRUE(list.open());
+    Dataset &card = ds("dReg_post");
+    Dataset &texts = ds("dSostNarushen");
+    Dataset &payments = ds("dPayments");
+    ASSERT_TRUE(list.locate({QStringLiteral("ID")}, {c1}));
+    ASSERT_TRUE(card.open());
+    ASSERT_TRUE(texts.open());
+    ASSERT_TRUE(payments.open());
+    EXPECT_EQ(payments.rowCount(), 1);
+
+    int requeries = 0;
+    QObject::connect(&texts, &Dataset::reset, [&] { ++requeries; });
+    QObject::connect(&payments, &Dataset::reset, [&] { ++requeries; });
+
+    // the card follows at once; the delayed details stay while the list moves fast
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(list.locate({QStringLiteral("ID")}, {i % 2 ? c1 : c2}));
+        EXPECT_EQ(card.value(QStringLiteral("ID")).toInt(), i % 2 ? c1 : c2);
+        QTest::qWait(150);
+    }
+    EXPECT_EQ(requeries, 0);
+    list.locate({QStringLiteral("ID")}, {c2});
+    QTest::qWait(1300);
+    EXPECT_EQ(requeries, 2);  // once each, after the master rested
+    EXPECT_EQ(payments.rowCount(), 0);
+    ASSERT_EQ(texts.rowCount(), 1);
+    EXPECT_EQ(texts.value(0, QStringLiteral("SOSTNARUSHEN")).toString(), QStringLiteral("Торговля в неустановленном месте"));
+}
+
+TEST_F(DataModuleTest, ChangedColumnsOnlyKeepsAnotherWorkstationsChange)
+{
+    const int id = scalar(*other, QStringLiteral("insert into SP_STAT (ID, NAIM_ST, NAIM_ST_SOCR) values (gen_id(GEN_SP_STAT_ID, 1), 'Старое', 'ст. 1') returning ID")).toInt();
+    Dataset &articles = ds("dSp_Stat");  // writes changed columns only
+    ASSERT_TRUE(articles.open());
+    ASSERT_TRUE(articles.locate({QStringLiteral("ID")}, {id}));
+    run(*other, QStringLiteral("update SP_STAT set NAIM_ST_SOCR = 'ст. 2' where ID = :ID"), {{"ID", id}});
+    articles.setValue(QStringLiteral("NAIM_ST"), QStringLiteral("Новое"));
+    ASSERT_TRUE(articles.post());
+    const auto rows = run(*other, QStringLiteral("select NAIM_ST, NAIM_ST_SOCR from SP_STAT where ID = :ID"), {{"ID", id}});
+    EXPECT_EQ(rows[0][0].toString(), QStringLiteral("Новое"));
+    EXPECT_EQ(rows[0][1].toString(), QStringLiteral("ст. 2"));
+
+    // a dataset that writes every column overwrites it, as declared
+    const int bankId = scalar(*other, QStringLiteral("insert into SP_BANK (ID, NAIM, BIK) values (gen_id(GEN_SP_BANK_ID, 1), 'Банк', '1') returning ID")).toInt();
+    Dataset &banks = ds("dSp_Bank");
+    ASSERT_TRUE(banks.open());
+    ASSERT_TRUE(banks.locate({QStringLiteral("ID")}, {bankId}));
+    run(*other, QStringLiteral("update SP_BANK set BIK = '2' where ID = :ID"), {{"ID", bankId}});
+    banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк Б"));
+    ASSERT_TRUE(banks.post());
+    EXPECT_EQ(scalar(*other, QStringLiteral("select BIK from SP_BANK where ID = :ID"), {{"ID", bankId}}).toString(), QStringLiteral("1"));
+}
+
+TEST_F(DataModuleTest, UniqueViolationShowsThreeLinesAndKeepsTheEdit)
+{
+    Dataset &params = ds("dParams");
+    ASSERT_TRUE(params.open());
+    ASSERT_TRUE(params.append());
+    params.setValue(QStringLiteral("NAME"), QStringLiteral("Ver_DB"));  // already there
+    params.setValue(QStringLiteral("VALUE_PARAM"), QStringLiteral("9.9.9"));
+    params.setValue(QStringLiteral("SHOWING"), 1);
+    EXPECT_FALSE(params.post());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const QString text = dialogs.shown().front().text;
+    EXPECT_EQ(dialogs.shown().front().icon, ui::Dialogs::Icon::Critical);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("dParams:\n"))) << text.toStdString();
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("SQL код ошибки - -803"))) << text.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Server error code - 3355446"))) << text.toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Содержание ошибки - "))) << text.toStdString();
+    EXPECT_FALSE(dm->writeTransaction().isActive());
+    // the user's values stay, still being inserted
+    EXPECT_EQ(params.state(), Dataset::State::Insert);
+    EXPECT_EQ(params.value(QStringLiteral("VALUE_PARAM")).toString(), QStringLiteral("9.9.9"));
+    params.setValue(QStringLiteral("NAME"), QStringLiteral("Test_Param"));
+    EXPECT_TRUE(params.post());
+    EXPECT_EQ(dm->param(QStringLiteral("Test_Param")), QStringLiteral("9.9.9"));
+    run(*other, QStringLiteral("delete from PARAMS where NAME = 'Test_Param'"));
+}
+
+TEST_F(DataModuleTest, LockConflictBetweenWorkstationsFailsAtOnce)
+{
+    const int id = scalar(*other, QStringLiteral("insert into SP_KBK (ID, KBK, NAIM) values (gen_id(GEN_SP_KBK_ID, 1), '1', 'код') returning ID")).toInt();
+    Dataset &kbk = ds("dSp_KBK");
+    ASSERT_TRUE(kbk.open());
+    ASSERT_TRUE(kbk.locate({QStringLiteral("ID")}, {id}));
+
+    fb::Transaction holder(*other, fb::TransactionOptions::concurrencyWrite());
+    fb::Statement hold(*other, holder, QStringLiteral("update SP_KBK set NAIM = 'занято' where ID = :ID"));
+    hold.setParam(QStringLiteral("ID"), id);
+    hold.execute(holder);
+
+    kbk.setValue(QStringLiteral("NAIM"), QStringLiteral("моё"));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(kbk.post());
+    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown().front().text.contains(QStringLiteral("SQL код ошибки - -901"))
+                || dialogs.shown().front().text.contains(QStringLiteral("SQL код ошибки - -913")))
+        << dialogs.shown().front().text.toStdString();
+    EXPECT_FALSE(dm->writeTransaction().isActive());
+    holder.rollback();
+    EXPECT_TRUE(kbk.post());  // the edit was kept: it goes through once the lock is gone
+}
+
+TEST_F(DataModuleTest, OpenDsHonoursTheRecordLimit)
+{
+    run(*other, QStringLiteral("insert into REG_POST (ID, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), 0)"));
+    {
+        TDM zero(testConfig(QStringLiteral("0")));
+        zero.connectDatabase();
+        QString error;
+        ASSERT_TRUE(zero.OpenDs(&error)) << error.toStdString();
+        EXPECT_EQ(zero.RecordLimit(), 0);
+        for (const char *name : {"dSpisok_Reg_Post", "dSpisok_All_Prot", "dSpisok_All_Doc_Delo", "dJournal_Post"}) {
+            EXPECT_TRUE(zero.dataset(QString::fromLatin1(name))->isOpen()) << name;
+            EXPECT_EQ(zero.dataset(QString::fromLatin1(name))->rowCount(), 0) << name;
+        }
+        EXPECT_TRUE(zero.dataset(QStringLiteral("dHelp"))->isOpen());
+        EXPECT_FALSE(zero.dataset(QStringLiteral("dReg_post"))->isOpen());
+        EXPECT_TRUE(zero.helpText(1).has_value());
+        EXPECT_FALSE(zero.helpText(999).has_value());
+    }
+    {
+        TDM bad(testConfig(QStringLiteral("пятьсот")));
+        bad.connectDatabase();
+        QString error;
+        EXPECT_FALSE(bad.OpenDs(&error));
+        EXPECT_TRUE(error.contains(QStringLiteral("пятьсот")));
+        for (Dataset *d : bad.datasets())
+            EXPECT_FALSE(d->isOpen()) << d->name().toStdString();
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(DataModuleTest, RunningNumbersAndParameters)
+{
+    ASSERT_TRUE(dm->setCurentNdoc(100));
+    EXPECT_EQ(dm->Curent_Ndoc(), 100);
+    EXPECT_EQ(dm->nextNdoc(), 101);
+    EXPECT_EQ(dm->Curent_Ndoc(), 101);
+    ASSERT_TRUE(dm->setCurentNdocIzv(7));
+    EXPECT_EQ(dm->nextNdocIzv(), 8);
+    EXPECT_EQ(dm->Curent_Ndoc_Izv(), 8);
+    ASSERT_TRUE(dm->setCurentNKomiss(3));
+    EXPECT_EQ(dm->nextNKomiss(), 4);
+    EXPECT_EQ(dm->Curent_N_Komiss(), 4);
+    EXPECT_EQ(dm->param(QStringLiteral("Ver_DB")), QStringLiteral("2.2.9"));
+    EXPECT_EQ(dm->param(QStringLiteral("No_Such_Param")), QString());
+}
+
+TEST_F(DataModuleTest, LookupsCalculatedColumnsAndTheModel)
+{
+    Dataset &params = ds("dParams");
+    ASSERT_TRUE(params.open());
+    const int row = params.findRow(QStringLiteral("NAME"), QStringLiteral("Ver_DB"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(params.value(row, QStringLiteral("Status_Edit")).toString(), QStringLiteral("не изменяемый"));
+
+    ASSERT_TRUE(ds("dSp_Dolgnost_AdmK_SYS").open());
+    Dataset &admk = ds("dSp_AdmK");
+    ASSERT_TRUE(admk.open());
+    ASSERT_TRUE(admk.append());
+    admk.setValue(QStringLiteral("FAM_AK"), QStringLiteral("Секретарёва"));
+    admk.setValue(QStringLiteral("DOLGN"), 3);
+    EXPECT_EQ(admk.value(QStringLiteral("Naim_Svaz")).toString(), QStringLiteral("@Sekretar_AdmK"));
+    admk.cancel();
+
+    DatasetModel *model = dm->model(QStringLiteral("dsSp_AdmK"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->rowCount(), admk.rowCount());
+    EXPECT_EQ(model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("NAIM_SVAZ"));
+}
+
+TEST_F(DataModuleTest, LocalSortFilterAndMainCondition)
+{
+    Dataset &statuses = ds("dStatus_Delo");
+    ASSERT_TRUE(statuses.open());
+    const int all = statuses.rowCount();
+    ASSERT_GT(all, 5);
+    statuses.setSort({{QStringLiteral("ID"), true}});
+    EXPECT_GT(statuses.value(0, QStringLiteral("ID")).toInt(), statuses.value(1, QStringLiteral("ID")).toInt());
+    statuses.setFilter({{QStringLiteral("ID"), Predicate::Op::LessOrEqual, 1}});
+    EXPECT_EQ(statuses.rowCount(), 2);
+    statuses.setFilter({{QStringLiteral("NAIM"), Predicate::Op::Contains, QStringLiteral("ЗАРЕГИСТР")}});
+    EXPECT_GE(statuses.rowCount(), 1);
+    statuses.clearFilter();
+    statuses.setSort({});
+    EXPECT_EQ(statuses.rowCount(), all);
+
+    statuses.close();
+    statuses.setMainCondition(QStringLiteral("ID between 2 and 4"));
+    ASSERT_TRUE(statuses.open());
+    EXPECT_EQ(statuses.rowCount(), 3);
+    statuses.close();
+    statuses.setMainCondition(QString());
+}
+
+} // namespace

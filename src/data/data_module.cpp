@@ -316,16 +316,28 @@ void TDM::onLostConnection()
                                              QStringLiteral("Отсутствует соединение с БД! Повторить?"),
                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                        == QMessageBox::Yes;
-    // Drop the dead connection without talking to the server.
-    if (m_read)
-        m_read->abandon();
-    if (m_update)
-        m_update->abandon();
+    // Drop the dead connection: statements first, while their attachment
+    // still exists, then the transactions and the attachment. The server is
+    // gone, so each of these only fails at once and frees its handle.
+    for (Dataset *d : m_order)
+        d->releaseStatements();
+    for (auto *tr : {m_read.get(), m_update.get()}) {
+        if (tr && tr->isActive()) {
+            try {
+                tr->rollback();
+            } catch (const fb::Error &) {
+            }
+        }
+    }
     m_read.reset();
     m_update.reset();
-    if (m_attachment)
-        m_attachment->abandon();
-    m_attachment.reset();
+    if (m_attachment) {
+        try {
+            m_attachment->detach();
+        } catch (const fb::Error &) {
+        }
+        m_attachment.reset();
+    }
     ++m_generation;
     if (!retry) {
         m_reconnecting = false;

@@ -170,6 +170,11 @@ void Dataset::setParam(const QString &name, const QVariant &value)
     m_params.insert(name.toUpper(), value);
 }
 
+void Dataset::releaseStatements()
+{
+    invalidateStatements();
+}
+
 void Dataset::invalidateStatements()
 {
     m_select.reset();
@@ -282,8 +287,10 @@ void Dataset::close()
         return;
     m_masterTimer.stop();
     emit aboutToReset();
-    if (m_select)
+    if (m_select && m_selectGeneration == m_context.connectionGeneration())
         m_select->close();
+    else
+        m_select.reset();  // a statement of a dropped connection is not touched
     m_cursorOpen = false;
     m_rows.clear();
     m_view.clear();

@@ -133,6 +133,10 @@ public:
     bool remove();                       // deletes the current row and commits
     bool isModified(int row, int field) const;
 
+    // Drops the prepared statements of a connection that is going away;
+    // the rows stay. The next use prepares them on the new connection.
+    void releaseStatements();
+
     // ---- pending changes cut by a lost connection ----
     bool hasPendingChanges() const;
     bool applyPending();                 // false when the database refused

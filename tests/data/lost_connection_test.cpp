@@ -1,0 +1,133 @@
+// A lost connection against a real Firebird server: the server is stopped
+// under a pending write, the user answers the retry question, the server
+// comes back, and the row that was being saved reaches the database.
+#include "data/data_module.h"
+#include "data/database_creator.h"
+#include "data/dataset.h"
+#include "data/fb/attachment.h"
+#include "data/fb/error.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_database.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zelvar;
+using namespace zelvar::test;
+
+namespace {
+
+const QString kPassword = QStringLiteral("zelvar-test");
+const QString kPort = QStringLiteral("30531");
+
+QString serverRoot() { return tempFolder() + QStringLiteral("/fbserver"); }
+QString serverScript() { return QStringLiteral(ZELVAR_SOURCE_DB_DIR "/../scripts/fb_test_server.sh"); }
+
+bool server(const QString &command)
+{
+    QStringList args{serverScript(), command, serverRoot()};
+    if (command == QLatin1String("start"))
+        args << kPort << kPassword;
+    return QProcess::execute(QStringLiteral("bash"), args) == 0;
+}
+
+fb::ConnectParams serverParams(const QString &path)
+{
+    fb::ConnectParams p;
+    p.database = QStringLiteral("127.0.0.1/") + kPort + QLatin1Char(':') + path;
+    p.user = QStringLiteral("SYSDBA");
+    p.password = kPassword;
+    return p;
+}
+
+class LostConnectionTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(server(QStringLiteral("start")));
+        s_path = serverRoot() + QStringLiteral("/data/net.fdb");
+        DatabaseCreator creator;
+        const auto result = creator.create(serverParams(s_path), false);
+        ASSERT_TRUE(result.ok());
+    }
+    static void TearDownTestSuite() { server(QStringLiteral("stop")); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server(QStringLiteral("start")));
+        LocalConfig c;
+        c.localDataPath = tempFolder();
+        c.server = QStringLiteral("127.0.0.1/") + kPort;
+        c.dataBasePath = s_path;
+        c.user = QStringLiteral("SYSDBA");
+        c.password = kPassword;
+        dm = std::make_unique<TDM>(c);
+        dm->setTerminateHandler([this] { terminated = true; });
+        dm->connectDatabase();
+    }
+    void TearDown() override { dm.reset(); }
+
+    bool waitFor(const std::function<bool()> &condition, int ms = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condition() && t.elapsed() < ms)
+            QTest::qWait(20);
+        return condition();
+    }
+
+    static inline QString s_path;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TDM> dm;
+    bool terminated = false;
+};
+
+TEST_F(LostConnectionTest, RowSavedWhileTheServerWasDownReachesTheDatabase)
+{
+    Dataset &banks = *dm->dataset(QStringLiteral("dSp_Bank"));
+    ASSERT_TRUE(banks.open());
+    ASSERT_TRUE(banks.append());
+    banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, сохранённый после обрыва"));
+
+    ASSERT_TRUE(server(QStringLiteral("stop")));
+    dialogs.answer(QMessageBox::Yes);  // "Повторить?"
+    dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
+    dialogs.answer(QMessageBox::Yes);  // "Имеются несохраненные данные. Записать?"
+    EXPECT_FALSE(banks.post());
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Отсутствует соединение с БД! Повторить?"));
+    EXPECT_TRUE(dm->isReconnecting());
+    EXPECT_TRUE(banks.hasPendingChanges());  // the row is kept, not lost
+    QTest::qWait(200);                       // a few failed tries while the server is down
+    EXPECT_FALSE(dm->isConnected());
+
+    ASSERT_TRUE(server(QStringLiteral("start")));
+    ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting(); }));
+    ASSERT_GE(dialogs.shown().size(), 3) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Соединение восстановлено."));
+    EXPECT_EQ(dialogs.shown()[2].text, QStringLiteral("Внимание! Имеются несохраненные данные. Записать?"));
+    EXPECT_FALSE(banks.hasPendingChanges());
+    EXPECT_FALSE(terminated);
+
+    auto check = fb::Attachment::attach(serverParams(s_path));
+    EXPECT_EQ(scalar(*check, QStringLiteral("select count(*) from SP_BANK where NAIM = :N"),
+                     {{"N", QStringLiteral("Банк, сохранённый после обрыва")}}).toInt(), 1);
+}
+
+TEST_F(LostConnectionTest, AnsweringNoEndsTheProgram)
+{
+    Dataset &kbk = *dm->dataset(QStringLiteral("dSp_KBK"));
+    ASSERT_TRUE(kbk.open());
+    ASSERT_TRUE(server(QStringLiteral("stop")));
+    dialogs.answer(QMessageBox::No);
+    EXPECT_FALSE(kbk.refresh());
+    EXPECT_TRUE(terminated);
+    EXPECT_FALSE(dm->isConnected());
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Отсутствует соединение с БД! Повторить?")});
+}
+
+} // namespace

@@ -6,7 +6,9 @@
 //
 // With --db, an existing database of that path is reused (it is created
 // when missing), so repeated runs skip the filling.
+#include "data/data_module.h"
 #include "data/database_creator.h"
+#include "data/dataset.h"
 #include "data/fb/attachment.h"
 #include "data/fb/client.h"
 #include "data/fb/decimal.h"
@@ -21,6 +23,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -227,6 +231,39 @@ qint64 readBare(fb::Attachment &att, fb::Transaction &tr, int *rows)
     return timer.nsecsElapsed();
 }
 
+// Peak resident memory of the process so far, in MiB.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(status.readAll());
+    const auto m = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
+}
+
+// The statements that OpenDs ran, run bare: same text, same parameter
+// values, as many rows fetched as each dataset holds.
+qint64 openBare(fb::Attachment &att, const std::vector<zelvar::Dataset *> &opened)
+{
+    using namespace Firebird;
+    QElapsedTimer timer;
+    timer.start();
+    fb::Transaction tr(att, fb::TransactionOptions::readCommittedReadOnly());
+    for (zelvar::Dataset *d : opened) {
+        fb::Statement st(att, tr, d->selectSql());
+        for (const QString &p : st.distinctParamNames())
+            st.setParam(p, d->param(p));
+        st.execute(tr);
+        // rows land in the message buffer only
+        int n = 0;
+        while (n < d->rowCount() && st.fetch())
+            ++n;
+    }
+    tr.commit();
+    return timer.nsecsElapsed();
+}
+
 qint64 median(std::vector<qint64> v)
 {
     std::sort(v.begin(), v.end());
@@ -289,6 +326,38 @@ int main(int argc, char **argv)
         const double b = median(bare) / 1e6;
         std::printf("first 500 rows of SPISOK_REG_POST (%d and %d rows), median of %d runs\n", rowsLayer, rowsBare, runs);
         std::printf("  our layer:   %8.3f ms\n  bare client: %8.3f ms\n  ratio:       %8.3f\n", l, b, l / b);
+
+        // OpenDs of the data module against the same statements run bare.
+        zelvar::LocalConfig config;
+        config.server.clear();
+        config.dataBasePath = dbPath;
+        config.recordLimit = QStringLiteral("500");
+        std::vector<qint64> opens, bares;
+        std::vector<zelvar::Dataset *> opened;
+        double peak = 0;
+        for (int r = 0; r < std::max(3, runs / 5); ++r) {
+            zelvar::TDM dm(config);
+            dm.connectDatabase();
+            QElapsedTimer t;
+            t.start();
+            QString error;
+            if (!dm.OpenDs(&error)) {
+                std::fprintf(stderr, "OpenDs failed: %s\n", qPrintable(error));
+                return 1;
+            }
+            opens.push_back(t.nsecsElapsed());
+            peak = std::max(peak, peakMemoryMiB());
+            opened.clear();
+            for (zelvar::Dataset *d : dm.datasets())
+                if (d->isOpen())
+                    opened.push_back(d);
+            bares.push_back(openBare(*att, opened));
+        }
+        const double o = median(opens) / 1e6;
+        const double ob = median(bares) / 1e6;
+        std::printf("OpenDs (%zu datasets), median of %zu runs\n", opened.size(), opens.size());
+        std::printf("  data module: %8.3f ms\n  bare client: %8.3f ms\n  ratio:       %8.3f\n", o, ob, o / ob);
+        std::printf("peak memory after OpenDs: %.1f MiB\n", peak);
     } catch (const fb::Error &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -101,17 +101,13 @@ int runTextTool(const QStringList &arguments, QTextStream &in, QTextStream &out,
 {
     QStringList args = arguments;
     Declension &declension = Declension::shared();
-    QStringList fileProblems;
-    declension.setProblemHandler([&](const QString &problem) { fileProblems << problem; });
+    // The problems of the exceptions file are printed from problems() below.
+    declension.setProblemHandler([](const QString &) {});
     auto usage = [&]() {
+        declension.setProblemHandler({});
         err << textToolUsage();
         err.flush();
         return 2;
-    };
-    auto reportFileProblems = [&]() {
-        for (const QString &p : std::as_const(fileProblems))
-            err << p << Qt::endl;
-        fileProblems.clear();
     };
 
     if (args.size() >= 2 && args[0] == u"--data") {
@@ -126,7 +122,7 @@ int runTextTool(const QStringList &arguments, QTextStream &in, QTextStream &out,
         if (declension.dataFolder().isEmpty())
             return usage();
         const QStringList problems = declension.problems();
-        fileProblems.clear();
+        declension.setProblemHandler({});
         for (const QString &p : problems)
             err << p << Qt::endl;
         out << (problems.isEmpty() ? QStringLiteral("Файл исключений в порядке: ") + declension.exceptionsFilePath()
@@ -183,9 +179,9 @@ int runTextTool(const QStringList &arguments, QTextStream &in, QTextStream &out,
         return usage();
     }
 
-    // Reading the exceptions file now puts its problems ahead of the results.
-    declension.problems();
-    reportFileProblems();
+    // The problems of the exceptions file come ahead of the results.
+    for (const QString &problem : declension.problems())
+        err << problem << Qt::endl;
     const int code = runLines(in, out, err, function);
     declension.setProblemHandler({});
     return code;

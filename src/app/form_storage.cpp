@@ -1,0 +1,70 @@
+#include "app/form_storage.h"
+
+#include "data/ini_file.h"
+
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace zelvar {
+
+namespace {
+QString g_iniPath;
+
+// Inside the main window the frame around the form is what moves.
+QWidget *frameOf(QWidget *w)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+        return sub;
+    return w;
+}
+} // namespace
+
+FormStorage::FormStorage(QWidget *window, QString section)
+    : m_window(window)
+    , m_section(std::move(section))
+{
+}
+
+void FormStorage::setIniPath(const QString &path)
+{
+    g_iniPath = path;
+}
+
+QString FormStorage::iniPath()
+{
+    return g_iniPath;
+}
+
+void FormStorage::load() const
+{
+    if (g_iniPath.isEmpty())
+        return;
+    const IniFile ini(g_iniPath);
+    bool okL = false, okT = false, okW = false, okH = false;
+    const int left = ini.value(m_section, QStringLiteral("Left")).toInt(&okL);
+    const int top = ini.value(m_section, QStringLiteral("Top")).toInt(&okT);
+    const int width = ini.value(m_section, QStringLiteral("Width")).toInt(&okW);
+    const int height = ini.value(m_section, QStringLiteral("Height")).toInt(&okH);
+    QWidget *frame = frameOf(m_window);
+    // A malformed or absurd value is ignored: the window keeps its own size.
+    if (okW && okH && width >= 100 && height >= 60 && width <= 10000 && height <= 10000)
+        frame->resize(width, height);
+    if (okL && okT && left > -10000 && top > -10000 && left < 20000 && top < 20000)
+        frame->move(left, top);
+}
+
+void FormStorage::save() const
+{
+    if (g_iniPath.isEmpty())
+        return;
+    IniFile ini(g_iniPath);
+    const QWidget *frame = frameOf(m_window);
+    const QRect g = frame->geometry();
+    ini.setValue(m_section, QStringLiteral("Left"), QString::number(g.x()));
+    ini.setValue(m_section, QStringLiteral("Top"), QString::number(g.y()));
+    ini.setValue(m_section, QStringLiteral("Width"), QString::number(g.width()));
+    ini.setValue(m_section, QStringLiteral("Height"), QString::number(g.height()));
+    ini.save();
+}
+
+} // namespace zelvar

@@ -211,23 +211,14 @@ Declension::Worker::ParsedName Declension::Worker::parseName(QStringView text) c
     }
     if (name.words.size() >= 3) {
         const Chunk &last = name.words.back();
-        const Gender marker = rules::turkicPatronymicMarker(rules::fold(text.mid(last.begin, last.end - last.begin)));
-        if (marker != Gender::Unknown) {
-            name.turkic = true;
-            name.turkicGender = marker;
-        }
-    }
-    if (!name.turkic && name.words.size() >= 3) {
-        // "Мамедов Рашид Ильгар-оглы": one word.
-        const Chunk &last = name.words.back();
         const QString key = rules::fold(text.mid(last.begin, last.end - last.begin));
-        const qsizetype dash = key.lastIndexOf(u'-');
-        if (dash > 0) {
-            const Gender marker = rules::turkicPatronymicMarker(key);
-            if (marker != Gender::Unknown) {
-                name.turkicGender = marker;
-                name.words.pop_back(); // stays as written
-            }
+        const Gender marker = rules::turkicPatronymicMarker(key);
+        if (marker != Gender::Unknown) {
+            name.turkicGender = marker;
+            if (key.contains(u'-'))
+                name.words.pop_back(); // "Ильгар-оглы" stays as written
+            else
+                name.turkic = true;    // "Ильгар оглы": two words stay
         }
     }
     return name;
@@ -246,18 +237,22 @@ Gender Declension::Worker::guessGender(QStringView text, const ParsedName &name)
         if (g != Gender::Unknown)
             return g;
     }
-    if (name.words.size() >= 2) {
-        const Gender g = rules::genderOfFirstName(keyOf(1));
-        if (g != Gender::Unknown)
-            return g;
-    }
+    // A first name of a known gender; then the surname's ending, which is
+    // surer than the first name's ("Абдуллаев Абдулла"); then the first
+    // name's ending.
+    const QString firstName = name.words.size() >= 2 ? keyOf(1) : QString();
+    const rules::NameGender byName = rules::genderOfFirstName(firstName);
+    if (byName.known)
+        return byName.gender;
     if (!name.words.empty()) {
-        QString key = keyOf(0);
+        const QString key = keyOf(0);
         const qsizetype dash = key.indexOf(u'-');
         const Gender g = rules::genderOfSurname(dash > 0 ? QStringView(key).left(dash) : QStringView(key));
         if (g != Gender::Unknown)
             return g;
     }
+    if (byName.gender != Gender::Unknown)
+        return byName.gender;
     return Gender::Male;
 }
 
@@ -412,8 +407,11 @@ QString Declension::Worker::office(QStringView text, GrammaticalCase c) const
     const WordGender gender = adjectives.empty() ? WordGender::None : adjectives.back().adjective.gender;
     std::optional<Word> head;
     bool substantive = false; // the head is an adjective standing as a noun
-    if (candidate && (adjectives.empty() || candidate->abbreviation || candidate->entry
-                      || rules::canBeHeadOf(candidate->last, gender))) {
+    const bool personBeforeAbbreviation = candidate && candidate->abbreviation && !adjectives.empty()
+        && rules::isPersonAdjective(adjectives.back().key);
+    if (candidate && !personBeforeAbbreviation
+        && (adjectives.empty() || candidate->abbreviation || candidate->entry
+            || rules::canBeHeadOf(candidate->last, gender))) {
         head = candidate;
     } else if (!adjectives.empty()) {
         head = adjectives.back();

@@ -258,6 +258,13 @@ constexpr QStringView kNounsLikeAdjectives[] = {
     u"гений", u"сценарий", u"комментарий", u"санаторий", u"планетарий", u"секретариат",
 };
 
+// Adjectives that stand for a person by themselves.
+constexpr QStringView kPersonAdjectives[] = {
+    u"уполномоченный", u"оперуполномоченный", u"дежурный", u"дежурная", u"заведующий", u"заведующая",
+    u"управляющий", u"управляющая", u"исполняющий", u"исполняющая", u"командующий", u"служащий",
+    u"участковый",
+};
+
 // The head noun of a phrase. Rules for words ending in "ь" are below.
 constexpr Rule kNouns[] = {
     {u"ие", 3, &kNeuterE},                     // управление
@@ -346,7 +353,7 @@ constexpr QStringView kKnownAbbreviations[] = {
 // Gender of first names that the ending does not tell.
 constexpr QStringView kMaleNamesInA[] = {
     u"никита", u"илья", u"фома", u"кузьма", u"лука", u"савва", u"данила", u"гаврила", u"шота",
-    u"муса", u"иса", u"гия", u"зия",
+    u"муса", u"иса", u"гия", u"зия", u"мустафа", u"хамза", u"яхья", u"абдулла",
 };
 constexpr QStringView kAmbiguousNames[] = {
     u"саша", u"женя", u"валя", u"шура", u"слава", u"сева", u"тоша",
@@ -569,28 +576,26 @@ Gender genderOfPatronymic(QStringView key)
     return Gender::Unknown;
 }
 
-Gender genderOfFirstName(QStringView key)
+NameGender genderOfFirstName(QStringView key)
 {
     if (key.isEmpty() || !hasCyrillic(key))
-        return Gender::Unknown;
+        return {};
     // A double name ("Анна-Мария") is as its last part.
     const qsizetype dash = key.lastIndexOf(u'-');
     if (dash >= 0 && dash + 1 < key.size())
         key = key.mid(dash + 1);
     if (contains(kAmbiguousNames, key))
-        return Gender::Unknown;
-    if (key == u"ия")
-        return Gender::Female;
-    if (contains(kMaleNamesInA, key))
-        return Gender::Male;
+        return {};
+    if (contains(kMaleNamesInA, key) || key.endsWith(u"улла"))
+        return {Gender::Male, true};
     if (contains(kFemaleNamesNotInA, key))
-        return Gender::Female;
+        return {Gender::Female, true};
     const QChar last = key.back();
     if (last == u'а' || last == u'я')
-        return Gender::Female;
+        return {Gender::Female, false};
     if (isConsonant(last) || last == u'й' || last == u'ь')
-        return Gender::Male;
-    return Gender::Unknown;
+        return {Gender::Male, false};
+    return {};
 }
 
 Gender genderOfSurname(QStringView key)
@@ -653,6 +658,11 @@ Paradigm headNoun(QStringView key, WordGender context)
     }
     const Rule *rule = findRule(kNouns, key);
     return Paradigm::of(rule ? rule->pattern : nullptr, inanimate);
+}
+
+bool isPersonAdjective(QStringView key)
+{
+    return contains(kPersonAdjectives, key);
 }
 
 bool isAnimate(QStringView key)

@@ -70,7 +70,15 @@ Paradigm patronymic(QStringView key, Gender gender);
 Gender turkicPatronymicMarker(QStringView key);
 
 Gender genderOfPatronymic(QStringView key);
-Gender genderOfFirstName(QStringView key);
+
+// The gender of a first name: `known` when a list says it, otherwise a guess
+// from the ending (Unknown when even that says nothing).
+struct NameGender
+{
+    Gender gender = Gender::Unknown;
+    bool known = false;
+};
+NameGender genderOfFirstName(QStringView key);
 Gender genderOfSurname(QStringView key);
 
 // --- names of posts, bodies and laws --------------------------------------
@@ -94,6 +102,11 @@ bool canBeHeadOf(QStringView key, WordGender adjectivesGender);
 
 // The head noun of a phrase; `context` is the gender of its adjectives.
 Paradigm headNoun(QStringView key, WordGender context);
+
+// An adjective that stands for a person by itself ("уполномоченный",
+// "дежурный"): before an abbreviation it is the head ("оперуполномоченный
+// ОУР"), where another adjective agrees with it ("Западный ОСП").
+bool isPersonAdjective(QStringView key);
 
 // A person rather than a thing: "специалист", "инспектор", "заместитель".
 bool isAnimate(QStringView key);

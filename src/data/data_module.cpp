@@ -496,9 +496,27 @@ bool TDM::setNumber(const QString &objectName, const QString &sql, const QString
     return execWrite(objectName, sql, {{param, value}});
 }
 
-std::optional<int> TDM::Curent_Ndoc() { return readNumber(QStringLiteral("spCURENT_NN_REG_POST"), QStringLiteral("SELECT P_NN FROM CURENT_NN_REG_POST")); }
-std::optional<int> TDM::Curent_Ndoc_Izv() { return readNumber(QStringLiteral("spCURENT_NN_REG_Izv"), QStringLiteral("SELECT P_NOMER_IZV FROM CURENT_NOMER_IZV")); }
-std::optional<int> TDM::Curent_N_Komiss() { return readNumber(QStringLiteral("spCURENT_N_KOMISS"), QStringLiteral("SELECT P_N_KOMISS FROM CURENT_N_KOMISS")); }
+int TDM::Curent_Ndoc()
+{
+    return readNumber(QStringLiteral("spCURENT_NN_REG_POST"), QStringLiteral("SELECT P_NN FROM CURENT_NN_REG_POST")).value_or(0);
+}
+
+int TDM::Curent_Ndoc_Izv()
+{
+    return readNumber(QStringLiteral("spCURENT_NN_REG_Izv"), QStringLiteral("SELECT P_NOMER_IZV FROM CURENT_NOMER_IZV")).value_or(0);
+}
+
+int TDM::Curent_N_Komiss()
+{
+    const auto n = readNumber(QStringLiteral("spCURENT_N_KOMISS"), QStringLiteral("SELECT P_N_KOMISS FROM CURENT_N_KOMISS"));
+    if (!n) {
+        ui::dialogs().error(nullptr,
+                            QStringLiteral("Внимание! Процедура запроса текущего номера заседания комиссии\r\n была завершена некорректно!"),
+                            QStringLiteral("Ошибка!"));
+        return -1;
+    }
+    return *n;
+}
 std::optional<int> TDM::nextNdoc() { return readNumber(QStringLiteral("spAdd_NN_REG_POST"), QStringLiteral("SELECT P_NEXT_NN FROM NEXT_NN_REG_POST")); }
 std::optional<int> TDM::nextNdocIzv() { return readNumber(QStringLiteral("spAdd_NN_REG_IZV"), QStringLiteral("SELECT P_NEXT_NN FROM NEXT_NN_REG_IZV")); }
 std::optional<int> TDM::nextNKomiss() { return readNumber(QStringLiteral("spAdd_N_KOMISS"), QStringLiteral("SELECT P_N_KOMISS FROM NEXT_N_KOMISS")); }

@@ -72,9 +72,11 @@ public:
 
     // ---- parameters and running numbers ----
     QString param(const QString &name);             // empty when missing
-    std::optional<int> Curent_Ndoc();
-    std::optional<int> Curent_Ndoc_Izv();
-    std::optional<int> Curent_N_Komiss();
+    // The last numbers issued: 0 when there is none (cases, notices); the
+    // meeting number shows an error and gives -1 when the database gives none.
+    int Curent_Ndoc();
+    int Curent_Ndoc_Izv();
+    int Curent_N_Komiss();
     std::optional<int> nextNdoc();                   // nullopt: no number issued
     std::optional<int> nextNdocIzv();
     std::optional<int> nextNKomiss();

@@ -486,6 +486,43 @@ QString Declension::Worker::office(QStringView text, GrammaticalCase c) const
         }
         replacements.push_back({head->begin, head->end, form});
     }
+
+    // Appositions in the tail that agree with the head: a post in brackets
+    // ("главы администрации (губернатора) Краснодарского края") and a second
+    // title after a dash ("начальника отдела – старшего судебного пристава").
+    int quotes = 0;
+    for (const Chunk &chunk : all) {
+        if (chunk.begin < head->end)
+            continue;
+        const QStringView piece = text.mid(chunk.begin, chunk.end - chunk.begin);
+        for (QChar ch : piece) {
+            if (ch == u'«' || ch == u'„')
+                ++quotes;
+            else if (ch == u'»' || ch == u'“')
+                quotes = std::max(0, quotes - 1);
+            else if (ch == u'"')
+                quotes = quotes > 0 ? 0 : 1;
+        }
+        if (quotes > 0)
+            continue;
+        if (piece == u"-" || piece == u"–" || piece == u"—") {
+            qsizetype rest = chunk.end;
+            while (rest < text.size() && text[rest].isSpace())
+                ++rest;
+            if (rest < text.size())
+                replacements.push_back({rest, text.size(), office(text.mid(rest), c)});
+            break;
+        }
+        if (animate && piece.size() > 2 && piece.front() == u'(' && piece.back() == u')') {
+            const QStringView inner = piece.mid(1, piece.size() - 2);
+            const QString key = rules::fold(inner);
+            if (coreLength(inner) == inner.size() && inner.front().isLower() && rules::isAnimate(key)
+                && rules::adjective(key).gender == WordGender::None) {
+                Paradigm p = rules::headNoun(key, WordGender::None);
+                replacements.push_back({chunk.begin + 1, chunk.end - 1, rules::inflect(inner, p, c)});
+            }
+        }
+    }
     return applyReplacements(text, replacements);
 }
 

@@ -1,6 +1,7 @@
 #include "data/display_format.h"
 
 #include "data/fb/decimal.h"
+#include "text/dates.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,15 +31,15 @@ QString text(const QVariant &value)
         return money(value);
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return value.toDate().toString(QLatin1String(kDateFormat));
+        return text::formatDate(value.toDate());
     case QMetaType::QTime:
-        return value.toTime().toString(QLatin1String(kTimeFormat));
+        return text::formatTime(value.toTime());
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
         // A timestamp at midnight is a date typed without a time.
         if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QLatin1String(kDateFormat));
-        return dt.toString(QLatin1String(kDateTimeFormat));
+            return text::formatDate(dt.date());
+        return text::formatDateTime(dt);
     }
     default:
         return value.toString();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/form_style.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace zelvar {
+
+// The windows that the main window opens: their captions, whether they are
+// shown modally or as children of the main window, and the factory that
+// makes one. Each subsystem registers the factories of its windows; a
+// window without a factory is not built yet and its command does nothing.
+class WindowCatalog
+{
+public:
+    enum class Kind { Modal, Child };
+    using Factory = std::function<TfFormStyle *(TfFormStyle::Mode mode, QWidget *parent)>;
+
+    struct Entry
+    {
+        QString className;
+        QString caption;
+        Kind kind = Kind::Modal;
+        Factory factory;
+    };
+
+    static WindowCatalog &instance();
+
+    const Entry *find(const QString &className) const;
+    void registerFactory(const QString &className, Factory factory);
+    QStringList classesWithoutFactory() const;
+
+private:
+    WindowCatalog();
+    std::vector<Entry> m_entries;
+};
+
+} // namespace zelvar

@@ -2,6 +2,9 @@
 #include "data/fb/error.h"
 #include "data/local_config.h"
 
+#include "app/startup.h"
+
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -44,8 +47,29 @@ int createDatabase(const QCommandLineParser &args)
 
 } // namespace
 
+namespace {
+
+bool wantsCommandLine(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a.startsWith("--create-database") || a == "--help" || a == "-h" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (!wantsCommandLine(argc, argv)) {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Zelvar"));
+        QApplication::setOrganizationName(QStringLiteral("Zelvar"));
+        QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
+        return zelvar::runProgram(app);
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Zelvar"));
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvar"));
@@ -68,7 +92,5 @@ int main(int argc, char *argv[])
     if (args.isSet(QStringLiteral("create-database")))
         return createDatabase(args);
 
-    QTextStream(stdout) << "Zelvar " << ZELVAR_VERSION
-                        << ": главное окно программы ещё не собрано; доступна команда --create-database.\n";
     return 0;
 }

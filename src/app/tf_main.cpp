@@ -351,14 +351,15 @@ bool TfMain::closeCurrentWindow()
     const int i = m_windowList->findText(m_windowList->currentText(), Qt::MatchExactly);
     if (i >= 0 && !m_entries.isEmpty()) {
         QPointer<QMdiSubWindow> sub = m_entries[i];
-        if (sub && !sub->close()) {
-            return false;  // the window refused to close (unsaved edit)
+        if (sub) {
+            if (!sub->close()) {
+                // the window kept itself open (an edit it could not save)
+                ui::dialogs().error(this, QStringLiteral("Ошибка закрытия окна!"));
+                return false;
+            }
+            removeEntry(sub);  // it is deleted later; the list forgets it now
         }
         QApplication::processEvents();
-        if (sub) {
-            ui::dialogs().error(this, QStringLiteral("Ошибка закрытия окна!"));
-            return false;
-        }
     }
     if (!m_entries.isEmpty()) {
         QMdiSubWindow *last = m_entries.back();
@@ -514,13 +515,15 @@ void TfMain::closeEvent(QCloseEvent *event)
         QPointer<QMdiSubWindow> last = m_entries.back();
         if (last) {
             m_mdi->setActiveSubWindow(last);
-            last->close();
+            if (!last->close()) {
+                event->ignore();  // a child kept its unsaved edit open
+                return;
+            }
         }
+        removeEntry(last);
         QApplication::processEvents();
-        if (m_entries.size() >= before && last) {
-            event->ignore();  // a child kept its unsaved edit open
-            return;
-        }
+        if (m_entries.size() >= before)
+            break;
     }
     if (TDM *dm = TDM::instance()) {
         dm->Close_ds();

@@ -1,0 +1,173 @@
+#include "app/startup.h"
+
+#include "app/form_storage.h"
+#include "app/single_instance.h"
+#include "app/tf_address_standin.h"
+#include "app/tf_main.h"
+#include "app/tf_test_dll.h"
+#include "app/window_catalog.h"
+#include "data/data_module.h"
+#include "data/database_creator.h"
+#include "data/fb/error.h"
+#include "data/ini_file.h"
+#include "text/declension.h"
+#include "ui/dialogs.h"
+#include "ui/stderr_dialogs.h"
+#include "ui/wait_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace zelvar {
+
+namespace {
+
+const QString kVersion = QString::fromLatin1(DatabaseCreator::kSchemaVersion);
+
+} // namespace
+
+Startup::Startup(LocalConfig config)
+    : m_config(std::move(config))
+{
+}
+
+Startup::~Startup()
+{
+    m_address.reset();
+    m_main.reset();
+    m_dm.reset();
+}
+
+bool Startup::prepareFirstStart(LocalConfig &config, QString *error)
+{
+    if (QFile::exists(config.setupIniPath()))
+        return true;
+    if (!QDir().mkpath(config.localDataPath)) {
+        *error = QStringLiteral("Не удалось создать папку %1").arg(config.localDataPath);
+        return false;
+    }
+    const QString database = config.localDataPath + QStringLiteral("/zelvar.fdb");
+    if (!QFile::exists(database)) {
+        auto notice = ui::Show_Wait_Form(QStringLiteral("Создание базы данных..."));
+        fb::ConnectParams params;
+        params.database = database;
+        params.user = config.user;
+        params.password = config.password;
+        DatabaseCreator creator;
+        QString failures;
+        creator.setErrorHandler([&](const QString &statement, const QString &e) {
+            failures += statement.left(200) + QLatin1Char('\n') + e + QLatin1Char('\n');
+        });
+        try {
+            if (!creator.create(params, false).ok()) {
+                *error = QStringLiteral("Не удалось создать базу данных %1:\n%2").arg(database, failures.left(2000));
+                return false;
+            }
+        } catch (const fb::Error &e) {
+            *error = QStringLiteral("Не удалось создать базу данных %1:\n%2").arg(database, e.message());
+            return false;
+        }
+    }
+    IniFile ini(config.setupIniPath());
+    ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("Server"), QString());
+    ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("DataBasePath"), database);
+    ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("RecordLimit"), QStringLiteral("500"));
+    if (!ini.save()) {
+        *error = QStringLiteral("Не удалось записать %1").arg(config.setupIniPath());
+        return false;
+    }
+    config.server.clear();
+    config.dataBasePath = database;
+    return true;
+}
+
+bool Startup::start()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Административная комиссия"));
+
+    QString error;
+    if (!prepareFirstStart(m_config, &error)) {
+        ui::dialogs().error(nullptr, error);
+        m_exitCode = 1;
+        return false;
+    }
+    FormStorage::setIniPath(m_config.setupIniPath());
+    text::Declension::shared().setDataFolder(m_config.dataPath);
+
+    m_dm = std::make_unique<TDM>(m_config);
+    QApplication::processEvents();
+    try {
+        m_dm->connectDatabase();
+    } catch (const fb::Error &e) {
+        ui::dialogs().message(nullptr, ui::Dialogs::Icon::Critical, QStringLiteral("Error DataBase"), e.message(),
+                              QMessageBox::Ok, QMessageBox::Ok);
+    }
+    if (!m_dm->isConnected()) {
+        m_dm.reset();
+        m_exitCode = 1;
+        return false;
+    }
+    m_dm->dataset(QStringLiteral("dParams"))->open();
+
+    const QString found = m_dm->param(QStringLiteral("Ver_DB"));
+    if (found != kVersion) {
+        ui::dialogs().error(nullptr, QStringLiteral("Текущая версия БД - ") + found + QStringLiteral(". \n\r")
+                                         + QStringLiteral("Внимание! Требуется обновление БД до версии ") + kVersion);
+        m_dm->Close_ds();
+        m_dm->disconnectDatabase();
+        m_dm.reset();
+        TfTestDll scripts(found);
+        ui::dialogs().exec(&scripts);
+        m_exitCode = 0;
+        return false;
+    }
+
+    auto notice = ui::Show_Wait_Form(QStringLiteral("Запуск программы..."));
+    if (!m_dm->OpenDs(&error))
+        ui::dialogs().error(nullptr, QStringLiteral("Ошибка открытия таблицы БД! Обратитесь к администратору"));
+
+    m_main = std::make_unique<TfMain>();
+    wireCommands();
+    m_address = std::make_unique<TfAddressStandIn>(TfFormStyle::Mode::Ordinary, m_main.get());
+    m_address->hide();
+    notice.reset();
+    m_main->show();
+    return true;
+}
+
+void Startup::wireCommands()
+{
+    // The hidden address registry of the start-up is shown as an ordinary
+    // window while it exists; otherwise a child is made.
+    WindowCatalog::instance().registerFactory(
+        QStringLiteral("TfAdress"), [this](TfFormStyle::Mode mode, QWidget *) -> TfFormStyle * {
+            if (m_address) {
+                m_address->show();
+                m_address->raise();
+                return nullptr;
+            }
+            return new TfAddressStandIn(mode, nullptr);
+        });
+}
+
+int runProgram(QApplication &app)
+{
+    static ui::StderrDialogs headless;
+    if (qEnvironmentVariable("ZELVAR_HEADLESS_DIALOGS") == QLatin1String("1"))
+        ui::setDialogs(&headless);
+
+    LocalConfig config = LocalConfig::load();
+    const IniFile ini(config.setupIniPath());
+    SingleInstanceGuard guard(ini.value(QStringLiteral("Programm"), QStringLiteral("Sema"), QStringLiteral("Ostrel")));
+    if (guard.alreadyRunning()) {
+        ui::dialogs().warning(nullptr, QStringLiteral("Программа уже запущена! Возможно она свернута и находится на панели задач."));
+        return 0;
+    }
+    Startup startup(config);
+    if (!startup.start())
+        return startup.exitCode();
+    return app.exec();
+}
+
+} // namespace zelvar

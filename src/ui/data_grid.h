@@ -1,0 +1,175 @@
+#pragma once
+
+#include "data/dataset.h"
+#include "data/dataset_model.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QTableView>
+
+#include <functional>
+
+namespace zelvar {
+class IniFile;
+}
+
+namespace zelvar::ui {
+
+class GridFrozenColumns;
+class GridHeader;
+class GridIncrementalSearch;
+class GridItemDelegate;
+class GridRowHeader;
+class GridRowSelection;
+
+// The grid of the program: a table over a DatasetModel whose current row
+// is the dataset's current row. It has an indicator column with check
+// boxes and row numbers for ticking rows, frozen leading columns, rows and
+// titles of several text lines, sorting by a click on a title (Ctrl+click
+// adds a key), incremental search in read-only columns, and keeps the
+// widths and order of its columns in setup.ini.
+//
+// The window sets which columns are shown, their titles and widths.
+class DataGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    struct Column
+    {
+        QString field;
+        QString title;       // empty: the model's title
+        int width = -1;      // pixels; -1: from the title and the contents
+        bool readOnly = false;
+    };
+
+    explicit DataGrid(QWidget *parent = nullptr);
+    ~DataGrid() override;
+
+    // ---- data ----
+    void setDatasetModel(DatasetModel *model);
+    DatasetModel *datasetModel() const { return m_model; }
+    Dataset *dataset() const;
+
+    // ---- columns ----
+    // Shows exactly these columns in this order; the others are hidden.
+    // Applied again whenever the dataset's field list changes (first open).
+    void setColumns(const QList<Column> &columns);
+    const QList<Column> &columns() const { return m_columns; }
+    int columnOf(const QString &field) const;   // logical index, -1 when absent
+    QString fieldAt(int logicalColumn) const;
+    void setColumnReadOnly(const QString &field, bool readOnly);
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    bool isColumnEditable(int logicalColumn) const;
+    // The painter of one column's cells. The grid makes one for itself and
+    // one for the frozen part (a delegate serves one view) and owns them.
+    using DelegateFactory = std::function<GridItemDelegate *(DataGrid *grid)>;
+    void setColumnDelegate(const QString &field, DelegateFactory factory);
+
+    // ---- look ----
+    void setFrozenColumns(int count);
+    int frozenColumns() const;
+    GridFrozenColumns *frozen() const { return m_frozen; }
+    void setRowLines(int lines);     // row height in text lines
+    int rowLines() const { return m_rowLines; }
+    void setTitleLines(int lines);   // title height in text lines
+    int titleLines() const;
+    GridHeader *titleHeader() const { return m_header; }
+    GridRowHeader *rowHeader() const { return m_rowHeader; }
+
+    // ---- current cell ----
+    QString currentField() const;
+    bool isEditing() const { return state() == EditingState; }
+    using QTableView::edit;  // edit(index) opens the cell's editor if it may
+    // Moves to field in the current row (or the first row).
+    void setCurrentField(const QString &field);
+
+    // ---- ticked rows ----
+    GridRowSelection *rowSelection() const { return m_selection; }
+    void setKeyField(const QString &field);
+    QVariantList selectedKeys() const;
+    QString selectedKeysText(const QString &separator = QStringLiteral("/")) const;
+    // The ticked rows' positions in the order ticked, or the current row
+    // when none is ticked: what a command acts on.
+    QList<int> targetRows() const;
+
+    // ---- sorting by titles ----
+    void setTitleSorting(bool enabled) { m_titleSorting = enabled; }
+    bool titleSorting() const { return m_titleSorting; }
+    const QList<SortKey> &sortKeys() const { return m_sortKeys; }
+    void sortBy(const QList<SortKey> &keys);
+
+    // ---- incremental search ----
+    GridIncrementalSearch *incrementalSearch() const { return m_search; }
+    // Moves to the first row whose text in column starts with text
+    // (letter case ignored), fetching rows as needed.
+    bool findRowStartingWith(int logicalColumn, const QString &text);
+
+    // ---- column layout in setup.ini ----
+    // Writes the widths and order of the shown columns to key
+    // "<grid name>.Columns" of the window's section.
+    void saveLayout(IniFile &ini, const QString &section) const;
+    void restoreLayout(const IniFile &ini, const QString &section);
+    QString layoutKey() const;
+
+    void selectAll() override;   // ticks every fetched row
+
+signals:
+    // The dataset is about to leave this row for another (a click, a key):
+    // the last moment to cancel an edit instead of having it posted.
+    void rowLeaving(int row);
+    void currentColumnChanged(int logicalColumn, int previous);
+    // Enter in a cell: closing its editor, or on a cell not being edited.
+    void enterPressed(const QModelIndex &index);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyboardSearch(const QString &) override {}  // our own search instead
+
+private:
+    void applyColumns();
+    void applyRowHeight();
+    void followDataset(int row);
+    void onTitleClicked(int logicalColumn, Qt::KeyboardModifiers modifiers);
+    void onRowHeaderClicked(int row);
+    void showSortMarkers();
+    void repaintCells();
+
+    QPointer<DatasetModel> m_model;
+    QList<Column> m_columns;
+    QSet<QString> m_readOnlyFields;   // upper case
+    int m_appliedFieldCount = -1;
+    bool m_readOnly = false;
+    int m_rowLines = 1;
+    QList<SortKey> m_sortKeys;
+    bool m_titleSorting = true;
+    bool m_following = false;         // moving the view after the dataset
+    bool m_leavingCell = false;       // the view is closing an editor it left
+    int m_lastColumn = -1;            // the current column before a reset
+
+    GridHeader *m_header;
+    GridRowHeader *m_rowHeader;
+    GridRowSelection *m_selection;
+    GridFrozenColumns *m_frozen;
+    GridIncrementalSearch *m_search;
+    struct ColumnDelegate
+    {
+        QString field;
+        DelegateFactory make;
+        QPointer<GridItemDelegate> own;     // in the grid
+        QPointer<GridItemDelegate> frozen;  // in the frozen part
+    };
+    void applyDelegates();
+    QList<ColumnDelegate> m_columnDelegates;
+};
+
+} // namespace zelvar::ui

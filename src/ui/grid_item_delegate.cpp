@@ -1,0 +1,27 @@
+#include "ui/grid_item_delegate.h"
+
+#include <QAbstractItemView>
+
+namespace zelvar::ui {
+
+GridItemDelegate::GridItemDelegate(QAbstractItemView *grid)
+    : QStyledItemDelegate(grid)
+    , m_grid(grid)
+{
+}
+
+bool GridItemDelegate::holdsFocus(const QModelIndex &index) const
+{
+    return m_grid && m_grid->hasFocus() && index.isValid() && index == m_grid->currentIndex();
+}
+
+void GridItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (holdsFocus(index))
+        option->state |= QStyle::State_Selected | QStyle::State_HasFocus;
+    else
+        option->state &= ~QStyle::State_HasFocus;
+}
+
+} // namespace zelvar::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+namespace zelvar::ui {
+
+// The cell painter of a grid: the current cell is highlighted while the
+// grid has the focus, in every view that shows the grid's cells (the
+// frozen part as well). Windows derive from it to paint their own cells.
+class GridItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit GridItemDelegate(QAbstractItemView *grid);
+
+    QAbstractItemView *grid() const { return m_grid; }
+    // The cell is the grid's current cell and the grid holds the focus.
+    bool holdsFocus(const QModelIndex &index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    QPointer<QAbstractItemView> m_grid;
+};
+
+} // namespace zelvar::ui

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
         QApplication::setApplicationName(QStringLiteral("Zelvar"));
         QApplication::setOrganizationName(QStringLiteral("Zelvar"));
         QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
+        QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

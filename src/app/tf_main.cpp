@@ -211,9 +211,14 @@ TfMenu *TfMain::workMenu() const
 
 QMdiSubWindow *TfMain::addChild(TfFormStyle *form)
 {
+    const QSize wanted = form->size();
     QMdiSubWindow *sub = m_mdi->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(form->windowIcon());
+    // The frame takes the form's own size (its margins are known once it
+    // is shown); remembered geometry then wins.
+    sub->show();
+    sub->resize(wanted + (sub->size() - form->size()));
     form->attachedToMainWindow();
     m_entries.append(sub);
     m_windowList->addItem(form->windowTitle());

@@ -6,10 +6,9 @@
 #include "data/ini_file.h"
 #include "ui/data_grid.h"
 #include "ui/grid_item_delegate.h"
+#include "ui/record_navigator.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -77,30 +76,11 @@ TfParams::TfParams(Mode mode, QWidget *parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbNavigator"));
     m_toolBar->setIconSize(QSize(16, 16));
-    auto add = [this](QStyle::StandardPixmap icon, const QString &hint) {
-        QAction *a = m_toolBar->addAction(style()->standardIcon(icon), hint);
-        a->setToolTip(hint);
-        return a;
-    };
-    m_first = add(QStyle::SP_MediaSkipBackward, QStringLiteral("в начало"));
-    m_prior = add(QStyle::SP_ArrowLeft, QStringLiteral("предыдущий документ"));
-    m_next = add(QStyle::SP_ArrowRight, QStringLiteral("следующий документ"));
-    m_last = add(QStyle::SP_MediaSkipForward, QStringLiteral("посл. документ"));
-    m_refresh = add(QStyle::SP_BrowserReload, QStringLiteral("обновить"));
-    auto navigate = [this](void (Dataset::*move)()) {
-        return [this, move] {
-            cancelLockedEdit();
-            (m_params->*move)();
-        };
-    };
-    connect(m_first, &QAction::triggered, this, navigate(&Dataset::first));
-    connect(m_prior, &QAction::triggered, this, navigate(&Dataset::prior));
-    connect(m_next, &QAction::triggered, this, navigate(&Dataset::next));
-    connect(m_last, &QAction::triggered, this, navigate(&Dataset::last));
-    connect(m_refresh, &QAction::triggered, this, [this] {
-        cancelLockedEdit();
-        m_params->refresh();
-    });
+    m_navigator = new ui::RecordNavigator(m_toolBar, m_params,
+                                          {QStringLiteral("в начало"), QStringLiteral("предыдущий документ"),
+                                           QStringLiteral("следующий документ"), QStringLiteral("посл. документ"),
+                                           QStringLiteral("обновить")});
+    m_navigator->setBeforeMove([this] { cancelLockedEdit(); });
 
     m_grid = new ui::DataGrid(this);
     m_grid->setObjectName(QStringLiteral("gridParams"));
@@ -110,12 +90,10 @@ TfParams::TfParams(Mode mode, QWidget *parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_grid);
     buildGrid();
-
-    connect(m_params, &Dataset::currentRowChanged, this, &TfParams::updateNavigator);
-    connect(m_params, &Dataset::reset, this, &TfParams::updateNavigator);
-    updateNavigator();
-    if (mode == Mode::Ordinary)
-        resize(std::max(width(), 780), std::max(height(), 420));
+    if (mode == Mode::Ordinary) {
+        resize(sizeHint());
+        storage().load();  // the remembered size wins over the first one
+    }
 }
 
 TfParams::~TfParams() = default;
@@ -129,8 +107,8 @@ void TfParams::buildGrid()
     m_grid->setDatasetModel(TDM::instance()->model(QStringLiteral("dsParams")));
     m_grid->setColumns({
         {kStatus, QStringLiteral("Статус параметра"), statusWidth, true},
-        {kDescription, QStringLiteral("Наименование параметра"), fm.averageCharWidth() * 40, true},
-        {kValue, QStringLiteral("Значение"), fm.averageCharWidth() * 50, false},
+        {kDescription, QStringLiteral("Наименование параметра"), fm.averageCharWidth() * 36, true},
+        {kValue, QStringLiteral("Значение"), fm.averageCharWidth() * 66, false},
     });
     m_grid->setColumnDelegate(kStatus, [](ui::DataGrid *grid) { return new StatusDelegate(grid); });
     m_grid->setColumnDelegate(kValue, [this](ui::DataGrid *grid) {
@@ -188,18 +166,6 @@ void TfParams::focusValue()
 {
     m_grid->setCurrentField(kValue);
     m_grid->setFocus();
-}
-
-void TfParams::updateNavigator()
-{
-    const int row = m_params->currentRow();
-    const bool any = m_params->isOpen() && m_params->rowCount() > 0;
-    m_first->setEnabled(any && row > 0);
-    m_prior->setEnabled(any && row > 0);
-    const bool more = row < m_params->rowCount() - 1 || m_params->canFetchMore();
-    m_next->setEnabled(any && more);
-    m_last->setEnabled(any && more);
-    m_refresh->setEnabled(m_params->isOpen());
 }
 
 void TfParams::closeEvent(QCloseEvent *event)

@@ -2,7 +2,6 @@
 
 #include "app/form_style.h"
 
-class QAction;
 class QModelIndex;
 class QToolBar;
 
@@ -11,7 +10,8 @@ namespace zelvar {
 class Dataset;
 namespace ui {
 class DataGrid;
-}
+class RecordNavigator;
+} // namespace ui
 
 // The program parameters: the rows of PARAMS that are meant to be seen,
 // with their status, description and value. Only values can be changed,
@@ -26,14 +26,13 @@ public:
 
     ui::DataGrid *grid() const { return m_grid; }
     QToolBar *toolBar() const { return m_toolBar; }
-    QAction *actFirst() const { return m_first; }
-    QAction *actPrior() const { return m_prior; }
-    QAction *actNext() const { return m_next; }
-    QAction *actLast() const { return m_last; }
-    QAction *actRefresh() const { return m_refresh; }
+    ui::RecordNavigator *navigator() const { return m_navigator; }
 
     // EDITED of the row is 1.
     bool isEditable(int row) const;
+
+    // The first size, before one is remembered: all three columns in view.
+    QSize sizeHint() const override { return {900, 480}; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,17 +42,12 @@ private:
     void cancelLockedEdit();
     void onEnter(const QModelIndex &index);
     void onColumnEntered(int column);
-    void updateNavigator();
     void focusValue();
 
     Dataset *m_params = nullptr;
     ui::DataGrid *m_grid = nullptr;
     QToolBar *m_toolBar = nullptr;
-    QAction *m_first = nullptr;
-    QAction *m_prior = nullptr;
-    QAction *m_next = nullptr;
-    QAction *m_last = nullptr;
-    QAction *m_refresh = nullptr;
+    ui::RecordNavigator *m_navigator = nullptr;
 };
 
 } // namespace zelvar

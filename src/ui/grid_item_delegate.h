@@ -7,9 +7,10 @@ class QAbstractItemView;
 
 namespace zelvar::ui {
 
-// The cell painter of a grid: the current cell is highlighted while the
-// grid has the focus, in every view that shows the grid's cells (the
-// frozen part as well). Windows derive from it to paint their own cells.
+// The cell painter of a grid: ticked rows are painted as selected and the
+// current cell is highlighted while the grid has the focus, in every view
+// that shows the grid's cells (the frozen part as well). Windows derive
+// from it to paint their own cells.
 class GridItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

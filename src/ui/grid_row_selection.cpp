@@ -4,7 +4,6 @@
 #include "data/dataset_model.h"
 
 #include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 
 namespace zelvar::ui {
@@ -176,20 +175,10 @@ void GridRowSelection::dropVanished()
     emit changed();
 }
 
-// The ticked rows are painted as selected; the selection model holds
-// nothing else, because plain clicks only move the current cell.
+// The grid's cell painters show ticked rows as selected; the views only
+// need to paint again.
 void GridRowSelection::showAsSelection()
 {
-    if (!m_view || !m_view->selectionModel() || !m_view->model())
-        return;
-    QAbstractItemModel *model = m_view->model();
-    QItemSelection selection;
-    const int columns = model->columnCount();
-    if (!m_keys.isEmpty() && columns > 0)
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (isChecked(r))
-                selection.select(model->index(r, 0), model->index(r, columns - 1));
-    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     for (const auto &v : std::as_const(m_watched))
         if (v)
             v->viewport()->update();

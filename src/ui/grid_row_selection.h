@@ -16,7 +16,8 @@ namespace zelvar::ui {
 
 // The rows a user has ticked in a grid, kept as the values of a key column
 // in the order they were ticked, so that a re-sort or a re-read keeps them.
-// The ticked rows are shown as the selection of the views it watches; a
+// The grid's cell painters show ticked rows as selected (the views' own
+// selection models stay empty: a model reset would clear them); a
 // Ctrl+click on a cell of a watched view ticks or unticks its row.
 class GridRowSelection : public QObject
 {

@@ -11,6 +11,7 @@
 #include "support/test_database.h"
 #include "ui/data_grid.h"
 #include "ui/grid_frozen_columns.h"
+#include "ui/record_navigator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +119,19 @@ TEST_F(TfParamsTest, ShowsTheThreeColumnsWithTwoFrozenAndTheNavigatorHints)
                                   QStringLiteral("следующий документ"), QStringLiteral("посл. документ"),
                                   QStringLiteral("обновить")}));
     EXPECT_EQ(grid->currentField(), QStringLiteral("VALUE_PARAM"));
+
+    // the computed status has no values to order by: its title does not sort
+    QHeaderView *frozenTitles = grid->frozen()->view()->horizontalHeader();
+    const int status = grid->columnOf(QStringLiteral("Status_Edit"));
+    QTest::mouseClick(frozenTitles->viewport(), Qt::LeftButton, {},
+                      QPoint(frozenTitles->sectionViewportPosition(status) + 10, frozenTitles->height() / 2));
+    EXPECT_TRUE(grid->sortKeys().isEmpty());
+    const int description = grid->columnOf(QStringLiteral("DESCRIPTION"));
+    QTest::mouseClick(frozenTitles->viewport(), Qt::LeftButton, {},
+                      QPoint(frozenTitles->sectionViewportPosition(description) + 10, frozenTitles->height() / 2));
+    ASSERT_EQ(grid->sortKeys().size(), 1);
+    EXPECT_EQ(grid->sortKeys().front().column, QStringLiteral("DESCRIPTION"));
+    params->setSort({});
 }
 
 TEST_F(TfParamsTest, AFixedParameterIsNeverChanged)
@@ -153,7 +167,7 @@ TEST_F(TfParamsTest, AFixedParameterIsNeverChanged)
                               grid->visualRect(cell(row + 1, "VALUE_PARAM")).center());
             break;
         case Leave::Navigator:
-            window->actNext()->trigger();
+            window->navigator()->action(ui::RecordNavigator::Next)->trigger();
             break;
         case Leave::Escape:
             QTest::keyClick(editor, Qt::Key_Escape);
@@ -232,15 +246,15 @@ TEST_F(TfParamsTest, StatusCellsAreTealWhenEditableAndLightWhenFixed)
 
 TEST_F(TfParamsTest, NavigatorMovesTheGridAndTheGridLayoutIsKept)
 {
-    window->actLast()->trigger();
+    window->navigator()->action(ui::RecordNavigator::Last)->trigger();
     EXPECT_EQ(grid->currentIndex().row(), params->rowCount() - 1);
-    EXPECT_FALSE(window->actNext()->isEnabled());
-    window->actFirst()->trigger();
+    EXPECT_FALSE(window->navigator()->action(ui::RecordNavigator::Next)->isEnabled());
+    window->navigator()->action(ui::RecordNavigator::First)->trigger();
     EXPECT_EQ(grid->currentIndex().row(), 0);
-    EXPECT_FALSE(window->actPrior()->isEnabled());
-    window->actNext()->trigger();
+    EXPECT_FALSE(window->navigator()->action(ui::RecordNavigator::Prior)->isEnabled());
+    window->navigator()->action(ui::RecordNavigator::Next)->trigger();
     EXPECT_EQ(params->currentRow(), 1);
-    window->actRefresh()->trigger();
+    window->navigator()->action(ui::RecordNavigator::Refresh)->trigger();
     EXPECT_EQ(params->currentRow(), 1);
 
     const int value = grid->columnOf(QStringLiteral("VALUE_PARAM"));

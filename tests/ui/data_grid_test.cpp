@@ -90,6 +90,13 @@ protected:
         QTest::mouseClick(h->viewport(), Qt::LeftButton, mods,
                           QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
     }
+    // The NOTE cell of row is painted in the selection colour.
+    bool paintedSelected(int row) const
+    {
+        const QImage image = grid->viewport()->grab().toImage();
+        const QRect r = grid->visualRect(model->index(row, col("NOTE")));
+        return image.pixelColor(r.right() - 3, r.top() + 3).rgb() == grid->palette().color(QPalette::Highlight).rgb();
+    }
     void clickIndicator(int row)
     {
         QHeaderView *v = grid->verticalHeader();
@@ -139,14 +146,16 @@ TEST_F(DataGridTest, TickedRowsGiveTheirKeysInTheOrderTicked)
     EXPECT_EQ(grid->selectedKeysText(), QStringLiteral("30/50/40"));
     EXPECT_EQ(grid->selectedKeys(), (QVariantList{30, 50, 40}));
     EXPECT_EQ(grid->targetRows(), (QList<int>{rowOf(30), rowOf(50), rowOf(40)}));
-    EXPECT_TRUE(grid->selectionModel()->isRowSelected(rowOf(50), QModelIndex()));
-    EXPECT_FALSE(grid->selectionModel()->isRowSelected(rowOf(10), QModelIndex()));
+    EXPECT_TRUE(paintedSelected(rowOf(50)));
+    EXPECT_FALSE(paintedSelected(rowOf(10)));
 
     // a new order of the rows keeps the ticks and their order
     grid->sortBy({{QStringLiteral("NAME"), true}});
     EXPECT_EQ(grid->selectedKeysText(), QStringLiteral("30/50/40"));
     EXPECT_EQ(grid->targetRows(), (QList<int>{rowOf(30), rowOf(50), rowOf(40)}));
-    EXPECT_TRUE(grid->selectionModel()->isRowSelected(rowOf(40), QModelIndex()));
+    EXPECT_TRUE(paintedSelected(rowOf(40)));
+    EXPECT_TRUE(paintedSelected(rowOf(30)));
+    EXPECT_FALSE(paintedSelected(rowOf(20)));
 
     // without ticks a command acts on the current row
     grid->rowSelection()->clear();

@@ -2,6 +2,7 @@
 // scripted dialogs; the single-instance guard with two real processes.
 #include "app/form_style.h"
 #include "app/startup.h"
+#include "app/tf_help.h"
 #include "app/tf_main.h"
 #include "app/tf_menu.h"
 #include "app/window_catalog.h"
@@ -277,6 +278,22 @@ TEST_F(MainWindowTest, RecordLimitZeroEmptiesListsOpenedAfterwards)
     list->setParam(QStringLiteral("CNT_GRID"), main->Param_Query().value(QStringLiteral("Cnt_Grid")));
     ASSERT_TRUE(list->open());
     EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, HelpShowsTheTextOrWarns)
+{
+    QString shownText;
+    dialogs.onExec([&](QDialog *d) {
+        if (auto *help = qobject_cast<TfHelp *>(d))
+            shownText = help->text();
+        return int(QDialog::Accepted);
+    });
+    Show_Help(2);
+    EXPECT_EQ(shownText, startup->dataModule()->helpText(2).value_or(QString()));
+    EXPECT_FALSE(shownText.isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    Show_Help(77);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Справка к данному режиму не найдена!")});
 }
 
 TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)

@@ -31,6 +31,12 @@ class GridRowSelection;
 // widths and order of its columns in setup.ini.
 //
 // The window sets which columns are shown, their titles and widths.
+//
+// Where it grows: a footer of sums goes below the viewport (viewport
+// margins, laid out in updateGeometries next to the frozen part, which
+// then needs its own footer cells); a filter row of the titles is a
+// further line of GridHeader, the frozen part's header included; a print
+// preview reads columns(), the header's visual order and the model.
 class DataGrid : public QTableView
 {
     Q_OBJECT

@@ -2,8 +2,12 @@
 
 #include "app/form_storage.h"
 #include "app/single_instance.h"
+#include "app/tf_about.h"
 #include "app/tf_address_standin.h"
+#include "app/tf_cnt_grid.h"
+#include "app/tf_edit_regnom.h"
 #include "app/tf_main.h"
+#include "app/tf_params.h"
 #include "app/tf_test_dll.h"
 #include "app/window_catalog.h"
 #include "data/data_module.h"
@@ -138,6 +142,20 @@ bool Startup::start()
 
 void Startup::wireCommands()
 {
+    WindowCatalog &catalog = WindowCatalog::instance();
+    catalog.registerFactory(QStringLiteral("TfParams"), [](TfFormStyle::Mode mode, QWidget *parent) {
+        return new TfParams(mode, parent);
+    });
+    TfMain *main = m_main.get();
+    main->setCommandHandler(QStringLiteral("cmd:number_case"), [main] { RunningNumberCommands::editCaseNumber(main); });
+    main->setCommandHandler(QStringLiteral("cmd:number_notice"), [main] { RunningNumberCommands::editNoticeNumber(main); });
+    main->setCommandHandler(QStringLiteral("cmd:number_meeting"), [main] { RunningNumberCommands::editMeetingNumber(main); });
+    main->setCommandHandler(QStringLiteral("cmd:record_limit"), [main] { TfCnt_Grid::run(main); });
+    main->setCommandHandler(QStringLiteral("cmd:about"), [main] {
+        TForm22 about(main);
+        ui::dialogs().exec(&about);
+    });
+
     // The hidden address registry of the start-up is shown as an ordinary
     // window while it exists; otherwise a child is made.
     WindowCatalog::instance().registerFactory(

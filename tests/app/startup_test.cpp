@@ -2,6 +2,7 @@
 // scripted dialogs; the single-instance guard with two real processes.
 #include "app/form_style.h"
 #include "app/startup.h"
+#include "app/tf_edit_regnom.h"
 #include "app/tf_help.h"
 #include "app/tf_main.h"
 #include "app/tf_menu.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -278,6 +280,27 @@ TEST_F(MainWindowTest, RecordLimitZeroEmptiesListsOpenedAfterwards)
     list->setParam(QStringLiteral("CNT_GRID"), main->Param_Query().value(QStringLiteral("Cnt_Grid")));
     ASSERT_TRUE(list->open());
     EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, WorkMenuLeavesOpenTheirWindowsAndCommands)
+{
+    main->openWorkMenu();
+    TfMenu *menu = main->workMenu();
+    menu->tree()->setCurrentItem(menu->findNode(QStringLiteral("Параметры программы")));
+    menu->runSelected();
+    EXPECT_GE(main->windowList()->findText(QStringLiteral("Параметры программы")), 0);
+
+    dialogs.onExec([](QDialog *d) {
+        if (auto *box = qobject_cast<TfEdit_RegNom *>(d)) {
+            box->numberBox()->setValue(100);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    menu->tree()->setCurrentItem(menu->findNode(QStringLiteral("Порядковый номер дела")));
+    menu->runSelected();
+    EXPECT_EQ(startup->dataModule()->Curent_Ndoc(), 100);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MainWindowTest, HelpShowsTheTextOrWarns)

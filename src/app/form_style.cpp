@@ -46,11 +46,20 @@ void TfFormStyle::changeEvent(QEvent *event)
             host->childActivated(this);
 }
 
+void TfFormStyle::reject()
+{
+    if (m_mode == Mode::Ordinary)
+        QDialog::reject();
+}
+
 void TfFormStyle::closeEvent(QCloseEvent *event)
 {
     if (m_mode != Mode::Embedded)
         m_storage.save();
-    QDialog::closeEvent(event);
+    if (m_mode == Mode::Ordinary)
+        QDialog::closeEvent(event);  // goes through reject()
+    else
+        event->accept();  // a child closes; Esc (reject) does not close it
 }
 
 } // namespace zelvar

@@ -31,6 +31,10 @@ public:
     // Called by the main window once the child sits in its frame.
     void attachedToMainWindow();
 
+public slots:
+    // Esc closes a modal window; a child window stays where it is.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -150,11 +150,11 @@ void Startup::wireCommands()
     main->setCommandHandler(QStringLiteral("cmd:number_case"), [main] { RunningNumberCommands::editCaseNumber(main); });
     main->setCommandHandler(QStringLiteral("cmd:number_notice"), [main] { RunningNumberCommands::editNoticeNumber(main); });
     main->setCommandHandler(QStringLiteral("cmd:number_meeting"), [main] { RunningNumberCommands::editMeetingNumber(main); });
-    main->setCommandHandler(QStringLiteral("cmd:record_limit"), [main] { TfCnt_Grid::run(main); });
-    main->setCommandHandler(QStringLiteral("cmd:about"), [main] {
-        TForm22 about(main);
-        ui::dialogs().exec(&about);
+    main->setCommandHandler(QStringLiteral("cmd:record_limit"), [main] {
+        if (TfCnt_Grid::run(main))
+            main->SetParam_Query();
     });
+    main->setCommandHandler(QStringLiteral("cmd:about"), [main] { TForm22::run(main); });
 
     // The hidden address registry of the start-up is shown as an ordinary
     // window while it exists; otherwise a child is made.

@@ -443,7 +443,6 @@ void TfMain::reopenDatabase()
 void TfMain::recordLimitDialog()
 {
     runCommand(QStringLiteral("cmd:record_limit"));
-    SetParam_Query();
 }
 
 void TfMain::aboutBox()

@@ -445,19 +445,32 @@ void Dataset::rebuildView()
             m_view.push_back(int(i));
     if (m_sort.isEmpty())
         return;
-    std::vector<std::pair<int, bool>> keys;
+    // Computed columns are evaluated once per row before sorting, while
+    // the view positions still name the rows.
+    struct Key
+    {
+        int field;
+        bool descending;
+        QHash<int, QVariant> computed;  // raw row index -> value
+    };
+    std::vector<Key> keys;
     for (const SortKey &k : m_sort) {
         const int f = fieldIndex(k.column);
-        if (f >= 0)
-            keys.emplace_back(f, k.descending);
+        if (f < 0)
+            continue;
+        Key key{f, k.descending, {}};
+        if (f >= m_dataFieldCount)
+            for (int pos = 0; pos < int(m_view.size()); ++pos)
+                key.computed.insert(m_view[size_t(pos)], computed(pos, f));
+        keys.push_back(std::move(key));
     }
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
-        for (const auto &[f, desc] : keys) {
-            const QVariant va = f < m_dataFieldCount ? m_rows[size_t(a)].values[f] : QVariant();
-            const QVariant vb = f < m_dataFieldCount ? m_rows[size_t(b)].values[f] : QVariant();
+        for (const Key &k : keys) {
+            const QVariant va = k.field < m_dataFieldCount ? m_rows[size_t(a)].values[k.field] : k.computed.value(a);
+            const QVariant vb = k.field < m_dataFieldCount ? m_rows[size_t(b)].values[k.field] : k.computed.value(b);
             const int c = compareValues(va, vb);
             if (c != 0)
-                return desc ? c > 0 : c < 0;
+                return k.descending ? c > 0 : c < 0;
         }
         return false;
     });

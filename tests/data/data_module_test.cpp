@@ -276,6 +276,11 @@ TEST_F(DataModuleTest, LookupsCalculatedColumnsAndTheModel)
     const int row = params.findRow(QStringLiteral("NAME"), QStringLiteral("Ver_DB"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(params.value(row, QStringLiteral("Status_Edit")).toString(), QStringLiteral("не изменяемый"));
+    // a calculated column sorts like any other
+    params.setSort({{QStringLiteral("Status_Edit"), false}});
+    EXPECT_EQ(params.value(0, QStringLiteral("Status_Edit")).toString(), QStringLiteral("не изменяемый"));
+    EXPECT_EQ(params.value(params.rowCount() - 1, QStringLiteral("Status_Edit")).toString(), QStringLiteral("редактируемый"));
+    params.setSort({});
 
     ASSERT_TRUE(ds("dSp_Dolgnost_AdmK_SYS").open());
     Dataset &admk = ds("dSp_AdmK");

@@ -96,7 +96,13 @@ TfParams::TfParams(Mode mode, QWidget *parent)
     }
 }
 
-TfParams::~TfParams() = default;
+TfParams::~TfParams()
+{
+    // The grid goes first: an open editor commits through this window's
+    // checks, which must still exist when it does.
+    delete m_grid;
+    m_grid = nullptr;
+}
 
 void TfParams::buildGrid()
 {

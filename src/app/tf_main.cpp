@@ -101,13 +101,10 @@ TfMain::TfMain(QWidget *parent)
 
 TfMain::~TfMain()
 {
-    // Children are destroyed after this body: their destroyed() signals
-    // must not reach a main window that is half gone.
-    for (const auto &sub : std::as_const(m_entries))
-        if (sub)
-            disconnect(sub, nullptr, this, nullptr);
-    if (m_menu)
-        disconnect(m_menu, nullptr, this, nullptr);
+    // The child windows go while this window is still whole: their
+    // destroyed() signals update the window list.
+    delete m_mdi;
+    m_mdi = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
     if (WindowHost::instance() == this)

@@ -436,9 +436,6 @@ void DataGrid::onTitleClicked(int logicalColumn, Qt::KeyboardModifiers modifiers
     const QString field = fieldAt(logicalColumn);
     if (field.isEmpty())
         return;
-    // The dataset orders by the values it holds; a computed column has none.
-    if (dataset()->fields()[size_t(logicalColumn)].kind != Field::Kind::Data)
-        return;
     QList<SortKey> keys = m_sortKeys;
     qsizetype at = -1;
     for (qsizetype i = 0; i < keys.size(); ++i)

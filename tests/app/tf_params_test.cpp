@@ -120,12 +120,13 @@ TEST_F(TfParamsTest, ShowsTheThreeColumnsWithTwoFrozenAndTheNavigatorHints)
                                   QStringLiteral("обновить")}));
     EXPECT_EQ(grid->currentField(), QStringLiteral("VALUE_PARAM"));
 
-    // the computed status has no values to order by: its title does not sort
+    // the calculated status sorts like any column
     QHeaderView *frozenTitles = grid->frozen()->view()->horizontalHeader();
     const int status = grid->columnOf(QStringLiteral("Status_Edit"));
     QTest::mouseClick(frozenTitles->viewport(), Qt::LeftButton, {},
                       QPoint(frozenTitles->sectionViewportPosition(status) + 10, frozenTitles->height() / 2));
-    EXPECT_TRUE(grid->sortKeys().isEmpty());
+    ASSERT_EQ(grid->sortKeys().size(), 1);
+    EXPECT_EQ(grid->sortKeys().front().column.toUpper(), QStringLiteral("STATUS_EDIT"));
     const int description = grid->columnOf(QStringLiteral("DESCRIPTION"));
     QTest::mouseClick(frozenTitles->viewport(), Qt::LeftButton, {},
                       QPoint(frozenTitles->sectionViewportPosition(description) + 10, frozenTitles->height() / 2));

@@ -1,0 +1,365 @@
+#include "reference/directory_edit_dialog.h"
+
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "reference/tf_directory.h"
+#include "reference/tf_structura.h"
+#include "ui/dialogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelvar::reference {
+
+namespace {
+
+// An empty date is the date edit's lowest date, shown as a blank.
+const QDate kNoDate(1900, 1, 1);
+
+bool isTextColumn(const Field &f)
+{
+    return f.type == fb::ColumnType::VarChar || f.type == fb::ColumnType::Char || f.type == fb::ColumnType::TextBlob;
+}
+
+} // namespace
+
+// ---- LookupBox ----
+
+LookupBox::LookupBox(const LookupSpec &spec, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(spec)
+{
+    m_source = TDM::instance() ? TDM::instance()->dataset(spec.dataset) : nullptr;
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("Lookup"));
+    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_combo->setMinimumContentsLength(30);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_combo, 1);
+    if (!spec.chooser.isEmpty()) {
+        m_choose = new QToolButton(this);
+        m_choose->setObjectName(QStringLiteral("LookupChoose"));
+        m_choose->setText(QStringLiteral("…"));
+        m_choose->setToolTip(QStringLiteral("Выбрать из справочника"));
+        connect(m_choose, &QToolButton::clicked, this, &LookupBox::choose);
+        layout->addWidget(m_choose);
+    }
+    if (spec.clearButton) {
+        m_clear = new QToolButton(this);
+        m_clear->setObjectName(QStringLiteral("LookupClear"));
+        m_clear->setText(QStringLiteral("×"));
+        m_clear->setToolTip(QStringLiteral("Очистить"));
+        connect(m_clear, &QToolButton::clicked, this, [this] { setValue(QVariant()); });
+        layout->addWidget(m_clear);
+    }
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &LookupBox::valueChanged);
+    reload();
+}
+
+QVariant LookupBox::value() const
+{
+    return m_combo->currentIndex() > 0 ? m_combo->currentData() : QVariant();
+}
+
+void LookupBox::setValue(const QVariant &key)
+{
+    if (key.isNull() || !key.isValid()) {
+        m_combo->setCurrentIndex(0);
+        return;
+    }
+    const int i = m_combo->findData(key);
+    m_combo->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void LookupBox::reload()
+{
+    const QVariant key = m_combo->count() > 0 ? value() : QVariant();
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+    m_combo->addItem(QString(), QVariant());
+    if (m_source && !m_source->isOpen())
+        m_source->open();
+    if (m_source)
+        for (int r = 0; r < m_source->rowCount(); ++r)
+            m_combo->addItem(m_source->value(r, m_spec.resultField).toString(), m_source->value(r, QStringLiteral("ID")));
+    setValue(key);
+}
+
+void LookupBox::choose()
+{
+    if (m_spec.chooser.isEmpty())
+        return;
+    std::unique_ptr<TfDirectory> chooser = TfDirectory::create(m_spec.chooser, window());
+    if (!chooser)
+        return;
+    chooser->setChooseEnabled(true);
+    const bool ok = ui::dialogs().exec(chooser.get()) == QDialog::Accepted;
+    chooser.reset();  // also lifts a filter left on in it
+    if (!ok || !m_source || m_source->rowCount() == 0 || m_source->currentRow() < 0)
+        return;
+    const QVariant key = m_source->value(QStringLiteral("ID"));
+    reload();
+    setValue(key);
+}
+
+// ---- DirectoryEditDialog ----
+
+DirectoryEditDialog::DirectoryEditDialog(const DirectorySpec &spec, Dataset *dataset, QWidget *parent)
+    : QDialog(parent)
+    , m_spec(spec)
+    , m_dataset(dataset)
+{
+    const bool inputBox = spec.editor == Editor::InputBox;
+    setObjectName(inputBox ? QStringLiteral("InputBox") : spec.dialogClass);
+    setWindowTitle(inputBox ? QStringLiteral("Добавить/редактировать") : spec.dialogCaption);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    build();
+    load();
+    updateOk();
+}
+
+void DirectoryEditDialog::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    QGroupBox *group = nullptr;
+    QVBoxLayout *groupLayout = nullptr;
+    const int wide = fontMetrics().averageCharWidth() * 60;
+
+    for (const EditField &f : m_spec.fields) {
+        Entry e;
+        e.spec = f;
+        const int fi = m_dataset->fieldIndex(f.field);
+        if (fi >= 0 && isTextColumn(m_dataset->fields()[size_t(fi)]))
+            e.maxLength = m_dataset->fields()[size_t(fi)].length;
+
+        switch (f.kind) {
+        case EditKind::Text: {
+            auto *edit = new QLineEdit(this);
+            edit->setMinimumWidth(e.maxLength > 0 && e.maxLength < 12 ? fontMetrics().averageCharWidth() * (e.maxLength + 4) : wide);
+            if (e.maxLength > 0 && e.maxLength < 12)
+                edit->setMaximumWidth(fontMetrics().averageCharWidth() * (e.maxLength + 6));
+            connect(edit, &QLineEdit::textChanged, this, &DirectoryEditDialog::updateOk);
+            e.editor = edit;
+            break;
+        }
+        case EditKind::Memo: {
+            auto *memo = new QPlainTextEdit(this);
+            memo->setTabChangesFocus(true);
+            memo->setMinimumWidth(wide);
+            memo->setFixedHeight(fontMetrics().lineSpacing() * 4 + 10);
+            connect(memo, &QPlainTextEdit::textChanged, this, &DirectoryEditDialog::updateOk);
+            e.editor = memo;
+            break;
+        }
+        case EditKind::Choices:
+        case EditKind::Index: {
+            auto *combo = new QComboBox(this);
+            combo->addItems(f.choices);
+            combo->setEditable(f.kind == EditKind::Choices);
+            if (f.kind == EditKind::Choices)
+                combo->setMaximumWidth(fontMetrics().averageCharWidth() * 18);
+            e.editor = combo;
+            break;
+        }
+        case EditKind::Date: {
+            auto *box = new QWidget(this);
+            auto *row = new QHBoxLayout(box);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto *dateEdit = new QDateEdit(box);
+            dateEdit->setObjectName(QStringLiteral("Date"));
+            dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+            dateEdit->setCalendarPopup(true);
+            dateEdit->setMinimumDate(kNoDate);
+            dateEdit->setSpecialValueText(QStringLiteral(" "));
+            auto *clear = new QToolButton(box);
+            clear->setText(QStringLiteral("×"));
+            clear->setToolTip(QStringLiteral("Очистить"));
+            connect(clear, &QToolButton::clicked, dateEdit, [dateEdit] { dateEdit->setDate(kNoDate); });
+            row->addWidget(dateEdit);
+            row->addWidget(clear);
+            row->addStretch();
+            e.editor = box;
+            break;
+        }
+        case EditKind::Lookup: {
+            auto *box = new LookupBox(f.lookup, this);
+            // The unit of a person is placed by the tree of units while it is open.
+            if (m_spec.className == QLatin1String("TfSp_Upolnom") && TfStructura::instance())
+                box->setEnabled(false);
+            e.editor = box;
+            break;
+        }
+        }
+        e.editor->setObjectName(f.field);
+
+        auto *label = new QLabel(f.label, this);
+        label->setBuddy(e.editor);
+        if (!f.group.isEmpty()) {
+            if (!group) {
+                group = new QGroupBox(f.group, this);
+                groupLayout = new QVBoxLayout(group);
+                layout->addWidget(group);
+            }
+            label->setParent(group);
+            e.editor->setParent(group);
+            groupLayout->addWidget(label);
+            groupLayout->addWidget(e.editor);
+        } else {
+            layout->addWidget(label);
+            layout->addWidget(e.editor);
+        }
+        m_entries.push_back(e);
+    }
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &DirectoryEditDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addSpacing(6);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget *DirectoryEditDialog::editor(const QString &field) const
+{
+    for (const Entry &e : m_entries)
+        if (e.spec.field.compare(field, Qt::CaseInsensitive) == 0)
+            return e.editor;
+    return nullptr;
+}
+
+LookupBox *DirectoryEditDialog::lookup(const QString &field) const
+{
+    return qobject_cast<LookupBox *>(editor(field));
+}
+
+void DirectoryEditDialog::setEditorValue(const QString &field, const QVariant &v)
+{
+    for (const Entry &e : m_entries) {
+        if (e.spec.field.compare(field, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool null = !v.isValid() || v.isNull();
+        switch (e.spec.kind) {
+        case EditKind::Text:
+            static_cast<QLineEdit *>(e.editor)->setText(null ? QString() : v.toString());
+            break;
+        case EditKind::Memo:
+            static_cast<QPlainTextEdit *>(e.editor)->setPlainText(null ? QString() : v.toString());
+            break;
+        case EditKind::Choices: {
+            auto *combo = static_cast<QComboBox *>(e.editor);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(null ? QString() : v.toString());
+            break;
+        }
+        case EditKind::Index:
+            static_cast<QComboBox *>(e.editor)->setCurrentIndex(null ? -1 : v.toInt());
+            break;
+        case EditKind::Date:
+            e.editor->findChild<QDateEdit *>()->setDate(null ? kNoDate : v.toDate());
+            break;
+        case EditKind::Lookup:
+            static_cast<LookupBox *>(e.editor)->setValue(v);
+            break;
+        }
+    }
+}
+
+QVariant DirectoryEditDialog::editorValue(const QString &field) const
+{
+    for (const Entry &e : m_entries) {
+        if (e.spec.field.compare(field, Qt::CaseInsensitive) != 0)
+            continue;
+        switch (e.spec.kind) {
+        case EditKind::Text:
+            return static_cast<QLineEdit *>(e.editor)->text();
+        case EditKind::Memo:
+            return static_cast<QPlainTextEdit *>(e.editor)->toPlainText();
+        case EditKind::Choices:
+            return static_cast<QComboBox *>(e.editor)->currentText();
+        case EditKind::Index: {
+            const int i = static_cast<QComboBox *>(e.editor)->currentIndex();
+            return i < 0 ? QVariant() : QVariant(i);
+        }
+        case EditKind::Date: {
+            const QDate d = e.editor->findChild<QDateEdit *>()->date();
+            return d == kNoDate ? QVariant() : QVariant(d);
+        }
+        case EditKind::Lookup:
+            return static_cast<LookupBox *>(e.editor)->value();
+        }
+    }
+    return QVariant();
+}
+
+void DirectoryEditDialog::load()
+{
+    for (const Entry &e : m_entries)
+        setEditorValue(e.spec.field, m_dataset->value(e.spec.field));
+}
+
+void DirectoryEditDialog::updateOk()
+{
+    // The input box takes no row without its first value.
+    if (m_spec.editor == Editor::InputBox && !m_entries.empty() && m_ok)
+        m_ok->setEnabled(!editorValue(m_entries.front().spec.field).toString().trimmed().isEmpty());
+}
+
+bool DirectoryEditDialog::checkLengths()
+{
+    for (const Entry &e : m_entries) {
+        if (e.maxLength <= 0)
+            continue;
+        const QString text = editorValue(e.spec.field).toString();
+        if (text.size() <= e.maxLength)
+            continue;
+        QString name = e.spec.label.trimmed();
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
+                                        .arg(name)
+                                        .arg(text.size())
+                                        .arg(e.maxLength));
+        e.editor->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void DirectoryEditDialog::accept()
+{
+    if (m_spec.editor == Editor::InputBox && !m_entries.empty()
+        && editorValue(m_entries.front().spec.field).toString().trimmed().isEmpty()) {
+        QDialog::reject();  // an input box without its first value adds nothing
+        return;
+    }
+    if (!checkLengths())
+        return;
+    for (const Entry &e : m_entries) {
+        QVariant v = editorValue(e.spec.field);
+        if (v.metaType().id() == QMetaType::QString && e.spec.kind != EditKind::Memo)
+            v = v.toString().trimmed();
+        if (!m_dataset->setValue(e.spec.field, v))
+            return;
+    }
+    if (!m_dataset->post())
+        return;  // the data module has told why; the values stay for mending
+    QDialog::accept();
+}
+
+} // namespace zelvar::reference

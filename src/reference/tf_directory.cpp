@@ -1,0 +1,461 @@
+#include "reference/tf_directory.h"
+
+#include "app/form_storage.h"
+#include "app/tf_help.h"
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "data/dataset_model.h"
+#include "data/ini_file.h"
+#include "reference/directory_edit_dialog.h"
+#include "reference/find_dialog.h"
+#include "reference/reference_icons.h"
+#include "ui/data_grid.h"
+#include "ui/dialogs.h"
+#include "ui/grid_header.h"
+#include "ui/grid_item_delegate.h"
+#include "ui/grid_row_selection.h"
+#include "ui/record_navigator.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHash>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+using namespace reference;
+
+namespace {
+
+QHash<QString, TfDirectory *> &openWindows()
+{
+    static QHash<QString, TfDirectory *> windows;
+    return windows;
+}
+
+// A cell of a key column shows the text of the row it points at, and a
+// cell of a stored position the text of that position.
+class TextOfValueDelegate : public ui::GridItemDelegate
+{
+public:
+    TextOfValueDelegate(QAbstractItemView *grid, const ColumnSpec &column)
+        : ui::GridItemDelegate(grid)
+        , m_column(column)
+        , m_source(column.lookup.isSet() && TDM::instance() ? TDM::instance()->dataset(column.lookup.dataset) : nullptr)
+    {
+    }
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return text;
+        if (!m_column.choices.isEmpty()) {
+            bool ok = false;
+            const int i = text.toInt(&ok);
+            return ok && i >= 0 && i < m_column.choices.size() ? m_column.choices[i] : text;
+        }
+        if (m_source) {
+            const int row = m_source->findRow(QStringLiteral("ID"), text.toInt());
+            if (row >= 0)
+                return m_source->value(row, m_column.lookup.resultField).toString();
+        }
+        return ui::GridItemDelegate::displayText(value, locale);
+    }
+
+private:
+    ColumnSpec m_column;
+    QPointer<Dataset> m_source;
+};
+
+// "%" and "_" typed by the user are searched for as they are.
+QString likeEscaped(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+TfDirectory::TfDirectory(const DirectorySpec &spec, Mode mode, QWidget *parent)
+    : TfFormStyle(spec.className, mode, parent)
+    , m_spec(spec)
+{
+    openWindows().insert(spec.className, this);
+    setWindowTitle(spec.caption);
+    m_dataset = TDM::instance()->dataset(spec.dataset);
+    if (m_dataset && !m_dataset->isOpen())
+        m_dataset->open();
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar->setIconSize(QSize(20, 20));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    buildToolBar();
+
+    m_grid = new ui::DataGrid(this);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    buildGrid();
+
+    auto *statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(mode == Mode::Ordinary);
+    m_status = new QLabel(statusBar);
+    m_status->setObjectName(QStringLiteral("Status"));
+    statusBar->addWidget(m_status, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(statusBar);
+
+    setChooseEnabled(spec.chooseEnabled);
+    updateStatus();
+    if (mode == Mode::Ordinary) {
+        resize(sizeHint());
+        storage().load();  // a remembered size wins over the first one
+    }
+    m_grid->setFocus();
+}
+
+TfDirectory::~TfDirectory()
+{
+    // A filter of this window is not left on the shared dataset, where the
+    // lookups of other windows would lose the rows it hides.
+    if (m_filtered)
+        removeFilter();
+    if (openWindows().value(m_spec.className) == this)
+        openWindows().remove(m_spec.className);
+}
+
+std::unique_ptr<TfDirectory> TfDirectory::create(const QString &className, QWidget *parent)
+{
+    const DirectorySpec *spec = directory(className);
+    if (!spec)
+        return nullptr;
+    return std::make_unique<TfDirectory>(*spec, Mode::Ordinary, parent);
+}
+
+TfDirectory *TfDirectory::existing(const QString &className)
+{
+    return openWindows().value(className);
+}
+
+QSize TfDirectory::sizeHint() const
+{
+    const int charWidth = fontMetrics().averageCharWidth();
+    int width = 60;
+    for (const ColumnSpec &c : m_spec.columns)
+        width += c.chars * charWidth + 12;
+    return {std::clamp(std::max(width, m_toolBar->sizeHint().width() + 20), 480, 1200), 520};
+}
+
+void TfDirectory::buildToolBar()
+{
+    auto add = [this](Command command, const QString &text, CommandIcon icon, const QKeySequence &key, bool caption) {
+        if (!m_spec.has(command))
+            return;
+        QAction *a = m_toolBar->addAction(commandIcon(icon), text);
+        a->setObjectName(text);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        if (!caption) {
+            // A button without a caption: its text is its hint.
+            if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(a)))
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+        m_actions.insert(command, a);
+    };
+    const bool captions = !m_spec.iconButtons;
+    add(Choose, QStringLiteral("Выбрать"), CommandIcon::Choose, QKeySequence(Qt::CTRL | Qt::Key_Left), true);
+    add(Add, QStringLiteral("Добавить"), CommandIcon::Add, QKeySequence(Qt::Key_Insert), captions);
+    add(Edit, QStringLiteral("Редактировать"), CommandIcon::Edit, QKeySequence(Qt::Key_F4), captions);
+    add(Delete, QStringLiteral("Удалить"), CommandIcon::Delete, QKeySequence(Qt::Key_Delete), captions);
+    add(Filter, QStringLiteral("Фильтр"), CommandIcon::Filter, QKeySequence(Qt::Key_F7), true);
+    add(Reread, QStringLiteral("Обновить"), CommandIcon::Refresh, QKeySequence(), true);
+    add(Help, QStringLiteral("Подсказка"), CommandIcon::Help, QKeySequence(), true);
+
+    if (QAction *a = m_actions.value(Choose))
+        connect(a, &QAction::triggered, this, &TfDirectory::chooseRecord);
+    if (QAction *a = m_actions.value(Add))
+        connect(a, &QAction::triggered, this, &TfDirectory::addRecord);
+    if (QAction *a = m_actions.value(Edit))
+        connect(a, &QAction::triggered, this, &TfDirectory::editRecord);
+    if (QAction *a = m_actions.value(Delete))
+        connect(a, &QAction::triggered, this, &TfDirectory::deleteRecords);
+    if (QAction *a = m_actions.value(Filter)) {
+        a->setCheckable(true);
+        a->setToolTip(QStringLiteral("Фильтр"));
+        connect(a, &QAction::toggled, this, [this](bool on) {
+            if (!m_switching)
+                setFilter(on);
+        });
+    }
+    if (QAction *a = m_actions.value(Reread))
+        connect(a, &QAction::triggered, this, &TfDirectory::reread);
+    if (QAction *a = m_actions.value(Help))
+        connect(a, &QAction::triggered, this, &TfDirectory::showHelp);
+
+    m_toolBar->addSeparator();
+    m_navigator = new ui::RecordNavigator(m_toolBar, m_dataset,
+                                          {QStringLiteral("Первая запись"), QStringLiteral("Предыдущая запись"),
+                                           QStringLiteral("Следующая запись"), QStringLiteral("Последняя запись"),
+                                           QStringLiteral("Обновить")});
+}
+
+void TfDirectory::buildGrid()
+{
+    // By the data source's name: "dSp_..." alone would read as "ds" + "p_...".
+    m_grid->setDatasetModel(TDM::instance()->model(QStringLiteral("ds") + m_spec.dataset.mid(1)));
+    const int charWidth = m_grid->fontMetrics().averageCharWidth();
+    QList<ui::DataGrid::Column> columns;
+    for (const ColumnSpec &c : m_spec.columns)
+        columns.append({c.field, c.title, c.chars * charWidth + 12, true});
+    m_grid->setColumns(columns);
+    for (const ColumnSpec &c : m_spec.columns)
+        if (c.lookup.isSet() || !c.choices.isEmpty())
+            m_grid->setColumnDelegate(c.field, [c](ui::DataGrid *grid) { return new TextOfValueDelegate(grid, c); });
+    m_grid->setReadOnly(true);
+    m_grid->setRowLines(2);
+    m_grid->setTitleLines(2);
+    // Titles in navy on silver.
+    QPalette titles = m_grid->titleHeader()->palette();
+    titles.setColor(QPalette::Button, QColor(0xc0, 0xc0, 0xc0));
+    titles.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    titles.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    m_grid->titleHeader()->setPalette(titles);
+    m_grid->titleHeader()->setAutoFillBackground(true);
+
+    const QString ini = FormStorage::iniPath();
+    if (!ini.isEmpty())
+        m_grid->restoreLayout(IniFile(ini), storage().section());
+
+    connect(m_grid->rowSelection(), &ui::GridRowSelection::changed, this, &TfDirectory::updateStatus);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
+        // A chooser takes the row; a maintained directory edits it.
+        if (isChooseEnabled() && !m_spec.chooseEnabled)
+            chooseRecord();
+        else if (m_actions.value(Edit))
+            editRecord();
+        else if (isChooseEnabled())
+            chooseRecord();
+    });
+}
+
+QAction *TfDirectory::action(Command command) const
+{
+    return m_actions.value(command);
+}
+
+QString TfDirectory::statusText() const
+{
+    return m_status->text();
+}
+
+void TfDirectory::updateStatus()
+{
+    m_status->setText(QStringLiteral("Выделено ") + QString::number(m_grid->rowSelection()->count())
+                      + QStringLiteral(" записей"));
+}
+
+void TfDirectory::setChooseEnabled(bool enabled)
+{
+    if (QAction *a = m_actions.value(Choose))
+        a->setEnabled(enabled);
+}
+
+bool TfDirectory::isChooseEnabled() const
+{
+    const QAction *a = m_actions.value(Choose);
+    return a && a->isEnabled();
+}
+
+QString TfDirectory::vID_nav()
+{
+    ui::GridRowSelection *selection = m_grid->rowSelection();
+    if (selection->isEmpty())
+        return m_dataset->value(QStringLiteral("ID")).toString();
+    QStringList keys;
+    for (const int row : selection->rows()) {
+        m_dataset->setCurrentRow(row);
+        keys << m_dataset->value(QStringLiteral("ID")).toString();
+    }
+    return keys.join(QLatin1Char('/'));
+}
+
+// ---- commands ----
+
+void TfDirectory::chooseRecord()
+{
+    if (isChooseEnabled())
+        accept();
+}
+
+void TfDirectory::runEditor()
+{
+    DirectoryEditDialog dialog(m_spec, m_dataset, this);
+    if (ui::dialogs().exec(&dialog) != QDialog::Accepted)
+        m_dataset->cancel();
+    m_grid->setFocus();
+}
+
+void TfDirectory::addRecord()
+{
+    if (!m_actions.value(Add) || m_spec.editor == Editor::None)
+        return;
+    if (!m_dataset->append())
+        return;
+    runEditor();
+}
+
+void TfDirectory::editRecord()
+{
+    if (!m_actions.value(Edit) || m_spec.editor == Editor::None || m_dataset->currentRow() < 0)
+        return;
+    if (!m_dataset->edit())
+        return;
+    runEditor();
+}
+
+void TfDirectory::deleteRecords()
+{
+    if (!m_actions.value(Delete))
+        return;
+    ui::GridRowSelection *selection = m_grid->rowSelection();
+    if (!selection->isEmpty()) {
+        const QVariantList keys = selection->keys();
+        if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить ") + QString::number(keys.size())
+                                              + QStringLiteral(" запись из справочника?"),
+                                    ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение")))
+            return;
+        for (const QVariant &key : keys) {
+            const int row = m_dataset->findRow(QStringLiteral("ID"), key);
+            if (row < 0)
+                continue;
+            m_dataset->setCurrentRow(row);
+            if (!m_dataset->remove())
+                break;  // refused: the data module has said why, the row stays
+        }
+        // Rows that stayed are no longer meant to be ticked.
+        selection->clear();
+    } else {
+        if (m_dataset->currentRow() < 0)
+            return;
+        if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить запись из справочника?"), ui::Dialogs::Icon::Question,
+                                    QStringLiteral("Подтверждение")))
+            return;
+        m_dataset->remove();
+    }
+    updateStatus();
+}
+
+void TfDirectory::setFilter(bool on)
+{
+    QAction *item = m_actions.value(Filter);
+    if (!item || m_spec.searchField.isEmpty())
+        return;
+    if (item->isChecked() != on) {
+        m_switching = true;
+        item->setChecked(on);
+        m_switching = false;
+    }
+    if (!on) {
+        removeFilter();
+        return;
+    }
+    FindDialog find(this);
+    find.setSearch([this](const QString &text) { return applyFilter(text); });
+    ui::dialogs().exec(&find);
+    // A cancelled search leaves the item on and every row in view.
+}
+
+bool TfDirectory::applyFilter(const QString &text)
+{
+    const int key = m_dataset->fieldIndex(QStringLiteral("ID"));
+    const QVariant current = key >= 0 ? m_dataset->value(QStringLiteral("ID")) : QVariant();
+    m_dataset->close();
+    m_dataset->setMainCondition(QStringLiteral("upper(%1) like :p_Filter escape '\\'").arg(m_spec.searchField));
+    m_dataset->setParam(QStringLiteral("p_Filter"), QStringLiteral("%") + likeEscaped(text.toUpper()) + QStringLiteral("%"));
+    m_dataset->open();
+    if (m_dataset->rowCount() > 0) {
+        m_filtered = true;
+        return true;
+    }
+    ui::dialogs().message(this, ui::Dialogs::Icon::Warning, QString(), QStringLiteral("Записей не найдено!"),
+                          QMessageBox::Cancel, QMessageBox::Cancel);
+    // Nothing matched: the rows come back, so the grid never stands empty
+    // behind the find dialog.
+    m_filtered = true;
+    removeFilter();
+    if (!current.isNull() && current.isValid())
+        m_dataset->locate({QStringLiteral("ID")}, {current});
+    return false;
+}
+
+void TfDirectory::removeFilter()
+{
+    if (!m_filtered && m_dataset->mainCondition().isEmpty())
+        return;
+    const QVariant current = m_dataset->fieldIndex(QStringLiteral("ID")) >= 0 ? m_dataset->value(QStringLiteral("ID")) : QVariant();
+    m_dataset->close();
+    m_dataset->setMainCondition(QString());
+    m_dataset->open();
+    m_filtered = false;
+    if (!current.isNull() && current.isValid())
+        m_dataset->locate({QStringLiteral("ID")}, {current});
+}
+
+void TfDirectory::showHelp()
+{
+    Show_Help(1, this);
+}
+
+void TfDirectory::reread()
+{
+    if (Dataset *posts = m_spec.className == QLatin1String("TfSp_AdmK") ? TDM::instance()->dataset(QStringLiteral("dSp_Dolgnost_AdmK_SYS")) : nullptr)
+        posts->refresh();
+    m_dataset->refresh();
+}
+
+void TfDirectory::saveLayout()
+{
+    const QString path = FormStorage::iniPath();
+    if (path.isEmpty())
+        return;
+    IniFile ini(path);
+    m_grid->saveLayout(ini, storage().section());
+    ini.save();
+}
+
+void TfDirectory::done(int result)
+{
+    // "Выбрать" and the window's own closing end here, not in closeEvent.
+    if (m_dataset->state() == Dataset::State::Insert || m_dataset->state() == Dataset::State::Edit)
+        m_dataset->cancel();
+    saveLayout();
+    if (mode() == Mode::Ordinary)
+        storage().save();
+    TfFormStyle::done(result);
+}
+
+void TfDirectory::closeEvent(QCloseEvent *event)
+{
+    if (m_dataset->state() == Dataset::State::Insert || m_dataset->state() == Dataset::State::Edit)
+        m_dataset->cancel();
+    saveLayout();
+    TfFormStyle::closeEvent(event);
+}
+
+} // namespace zelvar

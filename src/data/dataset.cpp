@@ -212,11 +212,16 @@ void Dataset::readFields()
     for (const fb::ColumnInfo &c : m_select->columns()) {
         Field f;
         f.name = c.alias.toUpper();
+        // A select may name two columns alike (a column twice, two sums):
+        // the later ones get "_1", "_2", ... so that every field has a name.
+        const QString base = f.name;
+        for (int n = 1; std::any_of(fields.begin(), fields.end(), [&](const Field &x) { return x.name == f.name; }); ++n)
+            f.name = base + QLatin1Char('_') + QString::number(n);
         f.type = c.type;
         f.scale = -c.scale;
         f.length = int(c.length);  // bytes; one byte a character in WIN1251
         f.writable = !m_table.isEmpty() && c.relation.compare(m_table, Qt::CaseInsensitive) == 0 && !c.name.isEmpty()
-                     && c.name.compare(c.alias, Qt::CaseInsensitive) == 0;
+                     && c.name.compare(c.alias, Qt::CaseInsensitive) == 0 && f.name == base;
         fields.push_back(f);
     }
     m_dataFieldCount = int(fields.size());

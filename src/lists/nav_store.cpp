@@ -1,0 +1,192 @@
+#include "lists/nav_store.h"
+
+#include "data/dataset.h"
+#include "data/ini_file.h"
+#include "lists/nav_core.h"
+#include "ui/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zelvar::lists {
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+const QString kCount = QStringLiteral("Count");
+
+void reportEmptyNaim(int index)
+{
+    ui::dialogs().message(nullptr, ui::Dialogs::Icon::Critical, QString(), emptyNaimMessage(index), QMessageBox::Ok,
+                          QMessageBox::Ok);
+}
+
+} // namespace
+
+std::optional<NavDefaults> readSetNav(Dataset &setNav, int id)
+{
+    if (!setNav.isOpen() && !setNav.open())
+        return std::nullopt;
+    setNav.fetchAll();
+    const int row = setNav.findRow(QStringLiteral("ID"), id);
+    if (row < 0)
+        return std::nullopt;
+    NavDefaults d;
+    const QVariant query = setNav.value(row, QStringLiteral("QUERY"));
+    d.query = query.metaType().id() == QMetaType::QByteArray ? QString::fromUtf8(query.toByteArray()) : query.toString();
+    d.grid = setNav.value(row, QStringLiteral("NASTR_GRID")).toByteArray();
+    d.gr = setNav.value(row, QStringLiteral("GR")).toByteArray();
+    return d;
+}
+
+NavStore::NavStore(const QString &localDataPath, const QString &qbeItem, const QString &section)
+    : m_local(localDataPath)
+    , m_section(section)
+{
+    m_item = qbeItem;
+    m_item.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (m_item.endsWith(QLatin1Char('/')))
+        m_item.chop(1);
+}
+
+QString NavStore::folder() const
+{
+    return m_local + QStringLiteral("/QBE/") + m_item;
+}
+
+QString NavStore::datPath(const QString &name) const
+{
+    return folder() + QLatin1Char('/') + name + QStringLiteral(".dat");
+}
+
+QString NavStore::pqrPath(const QString &name) const
+{
+    return folder() + QLatin1Char('/') + name + QStringLiteral(".pqr");
+}
+
+QString NavStore::namesFile() const
+{
+    return m_local + QStringLiteral("/QBE/NavSubmenuItem.ini");
+}
+
+QString NavStore::tmpGrPath() const
+{
+    return m_local + QStringLiteral("/tmpGr_Nastr.ini");
+}
+
+bool NavStore::isValidName(const QString &name)
+{
+    return isPlainSettingsFileName(name + QStringLiteral(".dat")) && name.trimmed() == name;
+}
+
+QStringList NavStore::loadNames() const
+{
+    const IniFile ini(namesFile());
+    QStringList names;
+    const int count = std::clamp(ini.value(m_section, kCount).toInt(), 0, 1000);
+    for (int i = 0; i < count; ++i) {
+        const QString name = ini.value(m_section, QStringLiteral("Item%1").arg(i));
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+bool NavStore::storeNames(const QStringList &names) const
+{
+    if (!QDir().mkpath(m_local + QStringLiteral("/QBE")))
+        return false;
+    IniFile ini(namesFile());
+    ini.removeSection(m_section);
+    ini.setValue(m_section, kCount, QString::number(names.size()));
+    for (int i = 0; i < names.size(); ++i)
+        ini.setValue(m_section, QStringLiteral("Item%1").arg(i), names[i]);
+    return ini.save();
+}
+
+bool NavStore::save(const NavCore &core, const QString &name) const
+{
+    if (!isValidName(name) || !QDir().mkpath(folder()))
+        return false;
+    return writeFile(datPath(name), core.grid().toDat()) && core.prop().SaveToFileRecQuery(pqrPath(name));
+}
+
+NavStore::Load NavStore::load(NavCore &core, const QString &name) const
+{
+    QFile dat(datPath(name));
+    if (!isValidName(name) || !dat.open(QIODevice::ReadOnly) || dat.size() > 16 * 1024 * 1024
+        || !core.grid().loadDat(dat.readAll()))
+        return Load::GridFailed;
+    if (!core.prop().LoadFromFileRecQuery(pqrPath(name), reportEmptyNaim))
+        return Load::PropFailed;
+    return Load::Ok;
+}
+
+NavStore::Load NavStore::loadDefault(NavCore &core, const NavDefaults &defaults) const
+{
+    QSaveFile tmp(tmpGrPath());
+    if (!tmp.open(QIODevice::WriteOnly))
+        return Load::PropFailed;
+    tmp.write(defaults.gr);
+    if (!tmp.commit() || !core.prop().LoadFromFileRecQuery(tmpGrPath(), reportEmptyNaim))
+        return Load::PropFailed;
+    if (!core.grid().loadText(defaults.grid))
+        return Load::GridFailed;
+    return Load::Ok;
+}
+
+std::optional<QString> NavStore::importPacked(const QString &path, QString *error) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QString();
+        return std::nullopt;
+    }
+    if (file.size() > NavPackLimits::kMaxPackedSize) {
+        *error = QStringLiteral("Файл слишком велик для файла настроек.");
+        return std::nullopt;
+    }
+    std::vector<PackedFile> files;
+    if (!unpackNav(file.readAll(), files, error))
+        return std::nullopt;
+    if (!QFileInfo(folder()).isDir()) {
+        *error = QString();
+        return std::nullopt;
+    }
+    QString last;
+    for (const PackedFile &f : files) {
+        if (!writeFile(folder() + QLatin1Char('/') + f.name, f.content)) {
+            *error = QString();
+            return std::nullopt;
+        }
+        last = QFileInfo(f.name).completeBaseName();
+    }
+    return last;
+}
+
+bool NavStore::exportPacked(const QString &path, const QStringList &files, QString *error) const
+{
+    std::vector<PackedFile> entries;
+    for (const QString &p : files) {
+        QFile f(p);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        entries.push_back({QFileInfo(p).fileName(), f.readAll()});
+    }
+    const QByteArray packed = packNav(entries, error);
+    if (packed.isEmpty())
+        return false;
+    return writeFile(path, packed);
+}
+
+} // namespace zelvar::lists

@@ -8,11 +8,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,6 +27,38 @@ namespace {
 
 // An empty date is the date edit's lowest date, shown as a blank.
 const QDate kNoDate(1900, 1, 1);
+
+// The edit box of a long one-line text: it wraps, so the whole text is in
+// view, but takes no line breaks; Enter goes to the dialog's OK.
+class WrappedLineEdit : public QPlainTextEdit
+{
+public:
+    explicit WrappedLineEdit(QWidget *parent)
+        : QPlainTextEdit(parent)
+    {
+        setTabChangesFocus(true);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+
+    QString text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        insertPlainText(source->text().replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+};
+
+// A one-line text this long is edited in a wrapping box.
+constexpr int kWrapFrom = 100;
 
 bool isTextColumn(const Field &f)
 {
@@ -42,7 +77,8 @@ LookupBox::LookupBox(const LookupSpec &spec, QWidget *parent)
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("Lookup"));
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_combo->setMinimumContentsLength(30);
+    m_combo->setMinimumContentsLength(60);
+    m_combo->setMaxVisibleItems(20);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -93,6 +129,8 @@ void LookupBox::reload()
     if (m_source)
         for (int r = 0; r < m_source->rowCount(); ++r)
             m_combo->addItem(m_source->value(r, m_spec.resultField).toString(), m_source->value(r, QStringLiteral("ID")));
+    // The drop-down shows whole names, however long.
+    m_combo->view()->setMinimumWidth(m_combo->view()->sizeHintForColumn(0) + 24);
     setValue(key);
 }
 
@@ -134,7 +172,7 @@ void DirectoryEditDialog::build()
     auto *layout = new QVBoxLayout(this);
     QGroupBox *group = nullptr;
     QVBoxLayout *groupLayout = nullptr;
-    const int wide = fontMetrics().averageCharWidth() * 60;
+    const int wide = fontMetrics().averageCharWidth() * 70;
 
     for (const EditField &f : m_spec.fields) {
         Entry e;
@@ -145,6 +183,14 @@ void DirectoryEditDialog::build()
 
         switch (f.kind) {
         case EditKind::Text: {
+            if (e.maxLength >= kWrapFrom) {
+                auto *wrapped = new WrappedLineEdit(this);
+                wrapped->setMinimumWidth(wide);
+                wrapped->setFixedHeight(fontMetrics().lineSpacing() * 2 + 12);
+                connect(wrapped, &QPlainTextEdit::textChanged, this, &DirectoryEditDialog::updateOk);
+                e.editor = wrapped;
+                break;
+            }
             auto *edit = new QLineEdit(this);
             edit->setMinimumWidth(e.maxLength > 0 && e.maxLength < 12 ? fontMetrics().averageCharWidth() * (e.maxLength + 4) : wide);
             if (e.maxLength > 0 && e.maxLength < 12)
@@ -256,7 +302,10 @@ void DirectoryEditDialog::setEditorValue(const QString &field, const QVariant &v
         const bool null = !v.isValid() || v.isNull();
         switch (e.spec.kind) {
         case EditKind::Text:
-            static_cast<QLineEdit *>(e.editor)->setText(null ? QString() : v.toString());
+            if (auto *wrapped = dynamic_cast<WrappedLineEdit *>(e.editor))
+                wrapped->setPlainText(null ? QString() : v.toString());
+            else
+                static_cast<QLineEdit *>(e.editor)->setText(null ? QString() : v.toString());
             break;
         case EditKind::Memo:
             static_cast<QPlainTextEdit *>(e.editor)->setPlainText(null ? QString() : v.toString());
@@ -287,6 +336,8 @@ QVariant DirectoryEditDialog::editorValue(const QString &field) const
             continue;
         switch (e.spec.kind) {
         case EditKind::Text:
+            if (auto *wrapped = dynamic_cast<WrappedLineEdit *>(e.editor))
+                return wrapped->text();
             return static_cast<QLineEdit *>(e.editor)->text();
         case EditKind::Memo:
             return static_cast<QPlainTextEdit *>(e.editor)->toPlainText();

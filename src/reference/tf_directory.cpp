@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -47,6 +48,12 @@ public:
         , m_column(column)
         , m_source(column.lookup.isSet() && TDM::instance() ? TDM::instance()->dataset(column.lookup.dataset) : nullptr)
     {
+    }
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        ui::GridItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // a text, though the key is a number
     }
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
@@ -213,6 +220,10 @@ void TfDirectory::buildToolBar()
                                           {QStringLiteral("Первая запись"), QStringLiteral("Предыдущая запись"),
                                            QStringLiteral("Следующая запись"), QStringLiteral("Последняя запись"),
                                            QStringLiteral("Обновить")});
+    // The navigator's buttons are pictures with hints.
+    for (int b = 0; b < ui::RecordNavigator::ButtonCount; ++b)
+        if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(m_navigator->action(ui::RecordNavigator::Button(b)))))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void TfDirectory::buildGrid()
@@ -228,6 +239,7 @@ void TfDirectory::buildGrid()
         if (c.lookup.isSet() || !c.choices.isEmpty())
             m_grid->setColumnDelegate(c.field, [c](ui::DataGrid *grid) { return new TextOfValueDelegate(grid, c); });
     m_grid->setReadOnly(true);
+    m_grid->horizontalHeader()->setStretchLastSection(true);  // no dead grey beside the last column
     m_grid->setRowLines(2);
     m_grid->setTitleLines(2);
     // Titles in navy on silver.

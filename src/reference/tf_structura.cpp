@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCollator>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -178,7 +179,7 @@ TfStructura::TfStructura(Mode mode, QWidget *parent)
     setChooseEnabled(false);
     reopenTree();
     m_tree->collapseAll();
-    resize(560, 620);
+    resize(680, 620);
     if (mode == Mode::Ordinary)
         storage().load();
 }
@@ -228,6 +229,8 @@ void TfStructura::buildToolBar()
     auto *addButton = new QToolButton(m_toolBar);
     addButton->setObjectName(QStringLiteral("AddButton"));
     addButton->setIcon(reference::commandIcon(reference::CommandIcon::Add));
+    addButton->setText(QStringLiteral("Добавить"));
+    addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addButton->setToolTip(QStringLiteral("Добавить подразделение или сотрудника"));
     addButton->setMenu(m_addMenu);
     addButton->setPopupMode(QToolButton::InstantPopup);
@@ -300,8 +303,14 @@ void TfStructura::rebuild()
                          m_dataset->value(r, QStringLiteral("IMAGE_INDEX")).toInt(),
                          m_dataset->value(r, QStringLiteral("ID_ITEM")).toInt(),
                          m_dataset->value(r, QStringLiteral("NAIM")).toString()});
-    // Brothers in the order they were placed.
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Node &a, const Node &b) { return a.id < b.id; });
+    // Brothers in alphabetical order, where a name is found at a glance.
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(nodes.begin(), nodes.end(), [&collator](const Node &a, const Node &b) {
+        const int c = collator.compare(a.text, b.text);
+        return c != 0 ? c < 0 : a.id < b.id;
+    });
     for (const Node &n : nodes) {
         auto *item = new QStandardItem(reference::structureIcon(n.image), n.text);
         item->setData(n.id, IdRole);

@@ -269,13 +269,12 @@ TEST_F(DirectoryTest, TheInputBoxTakesNoRowWithoutItsFirstValue)
         auto *box = qobject_cast<DirectoryEditDialog *>(dialog);
         EXPECT_EQ(box->objectName(), QStringLiteral("InputBox"));
         EXPECT_FALSE(box->okButton()->isEnabled());
-        auto *address = qobject_cast<QLineEdit *>(box->editor(QStringLiteral("ADRESS_ORG")));
-        typeText(address, QStringLiteral("ул. Красная"));
+        typeText(box->editor(QStringLiteral("ADRESS_ORG")), QStringLiteral("ул. Красная"));
         EXPECT_FALSE(box->okButton()->isEnabled());
-        auto *name = qobject_cast<QLineEdit *>(box->editor(QStringLiteral("NAIM_ORG")));
-        typeText(name, QStringLiteral("Суд"));
+        typeText(box->editor(QStringLiteral("NAIM_ORG")), QStringLiteral("Суд"));
+        EXPECT_EQ(box->editorValue(QStringLiteral("NAIM_ORG")).toString(), QStringLiteral("Суд"));
         EXPECT_TRUE(box->okButton()->isEnabled());
-        name->clear();
+        box->setEditorValue(QStringLiteral("NAIM_ORG"), QString());
         box->accept();  // as the OK of a box whose first value is empty
         return box->result();
     });

@@ -179,6 +179,8 @@ TfStructura::TfStructura(Mode mode, QWidget *parent)
     setChooseEnabled(false);
     reopenTree();
     m_tree->collapseAll();
+    if (m_model->rowCount() > 0)
+        m_tree->setCurrentIndex(m_model->index(0, 0));
     resize(680, 620);
     if (mode == Mode::Ordinary)
         storage().load();

@@ -3,6 +3,8 @@
 #include "data/local_config.h"
 
 #include "app/startup.h"
+#include "cases/tf_adress.h"
+#include "reference/reference_windows.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -70,6 +72,8 @@ int main(int argc, char *argv[])
         QApplication::setOrganizationName(QStringLiteral("Zelvar"));
         QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
         QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerReferenceWindows(main); });
+        zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

@@ -3,7 +3,6 @@
 #include "app/form_storage.h"
 #include "app/single_instance.h"
 #include "app/tf_about.h"
-#include "app/tf_address_standin.h"
 #include "app/tf_cnt_grid.h"
 #include "app/tf_edit_regnom.h"
 #include "app/tf_main.h"
@@ -29,6 +28,12 @@ namespace {
 
 const QString kVersion = QString::fromLatin1(DatabaseCreator::kSchemaVersion);
 
+std::vector<Startup::Registrar> &registrars()
+{
+    static std::vector<Startup::Registrar> list;
+    return list;
+}
+
 } // namespace
 
 Startup::Startup(LocalConfig config)
@@ -38,9 +43,13 @@ Startup::Startup(LocalConfig config)
 
 Startup::~Startup()
 {
-    m_address.reset();
     m_main.reset();
     m_dm.reset();
+}
+
+void Startup::addRegistrar(Registrar registrar)
+{
+    registrars().push_back(std::move(registrar));
 }
 
 bool Startup::prepareFirstStart(LocalConfig &config, QString *error)
@@ -133,8 +142,8 @@ bool Startup::start()
 
     m_main = std::make_unique<TfMain>();
     wireCommands();
-    m_address = std::make_unique<TfAddressStandIn>(TfFormStyle::Mode::Ordinary, m_main.get());
-    m_address->hide();
+    for (const Registrar &registrar : registrars())
+        registrar(m_main.get());
     notice.reset();
     m_main->show();
     return true;
@@ -156,17 +165,6 @@ void Startup::wireCommands()
     });
     main->setCommandHandler(QStringLiteral("cmd:about"), [main] { TForm22::run(main); });
 
-    // The hidden address registry of the start-up is shown as an ordinary
-    // window while it exists; otherwise a child is made.
-    WindowCatalog::instance().registerFactory(
-        QStringLiteral("TfAdress"), [this](TfFormStyle::Mode mode, QWidget *) -> TfFormStyle * {
-            if (m_address) {
-                m_address->show();
-                m_address->raise();
-                return nullptr;
-            }
-            return new TfAddressStandIn(mode, nullptr);
-        });
 }
 
 int runProgram(QApplication &app)

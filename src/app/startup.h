@@ -2,7 +2,9 @@
 
 #include "data/local_config.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QApplication;
 class QWidget;
@@ -31,6 +33,13 @@ public:
     TfMain *mainWindow() const { return m_main.get(); }
     const LocalConfig &config() const { return m_config; }
 
+    // The subsystems' windows join the main window through registrars that
+    // the program adds before start-up: each registers its window factories
+    // and pickers and creates what must exist from the start (the hidden
+    // address registry).
+    using Registrar = std::function<void(TfMain *)>;
+    static void addRegistrar(Registrar registrar);
+
     // A first start: without setup.ini, writes one that points at an
     // embedded zelvar.fdb in the local data folder and creates that
     // database when it is missing. Returns false with a message on failure.
@@ -42,7 +51,6 @@ private:
     LocalConfig m_config;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TfMain> m_main;
-    std::unique_ptr<TfFormStyle> m_address;
     int m_exitCode = 0;
 };
 

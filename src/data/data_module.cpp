@@ -183,7 +183,7 @@ void TDM::declareDatasets()
 
     // Structure writes go through the tree's procedures.
     Dataset *tree = dataset(QStringLiteral("dSpisok_Structura"));
-    tree->setInsertSql(QStringLiteral("execute procedure ADD_STRUCTURA (:ID_PARENT, :ID_ITEM, 0, :IMAGE_INDEX)"));
+    tree->setInsertSql(QStringLiteral("execute procedure ADD_STRUCTURA (:ID_PARENT, :ID_ITEM, iif(:IMAGE_INDEX = 13, 0, 1), :IMAGE_INDEX)"));
     tree->setUpdateSql(QStringLiteral("execute procedure EDIT_STRUCTURA (:OLD_ID, :ID_PARENT, :ID_ITEM, :IMAGE_INDEX)"));
     tree->setDeleteSql(QStringLiteral("execute procedure DELETE_STRUCTURA (:OLD_ID)"));
 
@@ -217,10 +217,14 @@ Dataset *TDM::dataset(const QString &name) const
 
 DatasetModel *TDM::model(const QString &name) const
 {
-    QString key = name.toLower();
+    // "dsReg_post" names the model of "dReg_post"; a dataset's own name
+    // ("dSp_Bank", whose "ds" is not a prefix) works as well.
+    const QString key = name.toLower();
+    if (DatasetModel *m = m_models.value(key))
+        return m;
     if (key.startsWith(QLatin1String("ds")))
-        key = QLatin1Char('d') + key.mid(2);
-    return m_models.value(key);
+        return m_models.value(QLatin1Char('d') + key.mid(2));
+    return nullptr;
 }
 
 // ---- connection ----

@@ -395,8 +395,6 @@ bool Dataset::fetchMore(int count)
 
 bool Dataset::fetchAll()
 {
-    if (!m_sort.isEmpty() || !canFetchMore())
-        return fetchMore(INT_MAX);
     return fetchMore(INT_MAX);
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr long kShutdown = 335544528;        // database shut down
 constexpr long kNetworkError = 335544721;    // unable to complete network request
-constexpr long kNetReadError = 335544726;
 constexpr long kLostDbConnection = 335544741;
 constexpr long kAttShutdown = 335544856;
 constexpr long kForeignKey = 335544466;
@@ -104,7 +103,6 @@ ErrorKind Error::kind() const
         return ErrorKind::CheckConstraint;
     if (hasGdsCode(kLockConflict) || hasGdsCode(kUpdateConflict))
         return ErrorKind::LockConflict;
-    Q_UNUSED(kNetReadError);
     return ErrorKind::Other;
 }
 

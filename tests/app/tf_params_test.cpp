@@ -27,24 +27,13 @@ using namespace zelvar::test;
 
 namespace {
 
-LocalConfig testConfig()
-{
-    LocalConfig c;
-    c.localDataPath = tempFolder();
-    c.dataBasePath = TestDatabase::instance().path();
-    c.user = QStringLiteral("SYSDBA");
-    c.password = QStringLiteral("x");
-    c.recordLimit = QStringLiteral("500");
-    return c;
-}
-
 class TfParamsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         FormStorage::setIniPath(tempFolder() + QStringLiteral("/setup.ini"));
-        dm = std::make_unique<TDM>(testConfig());
+        dm = std::make_unique<TDM>(databaseConfig());
         dm->connectDatabase();
         other = TestDatabase::instance().attach();
         window = std::make_unique<TfParams>(TfFormStyle::Mode::Ordinary);

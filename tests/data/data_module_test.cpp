@@ -21,24 +21,12 @@ using namespace zelvar::test;
 
 namespace {
 
-LocalConfig testConfig(const QString &recordLimit = QStringLiteral("500"))
-{
-    LocalConfig c;
-    c.localDataPath = tempFolder();
-    c.server.clear();
-    c.dataBasePath = TestDatabase::instance().path();
-    c.user = QStringLiteral("SYSDBA");
-    c.password = QStringLiteral("x");
-    c.recordLimit = recordLimit;
-    return c;
-}
-
 class DataModuleTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(testConfig());
+        dm = std::make_unique<TDM>(databaseConfig());
         dm->connectDatabase();
         other = TestDatabase::instance().attach();
     }
@@ -227,7 +215,7 @@ TEST_F(DataModuleTest, OpenDsHonoursTheRecordLimit)
 {
     run(*other, QStringLiteral("insert into REG_POST (ID, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), 0)"));
     {
-        TDM zero(testConfig(QStringLiteral("0")));
+        TDM zero(databaseConfig(QStringLiteral("0")));
         zero.connectDatabase();
         QString error;
         ASSERT_TRUE(zero.OpenDs(&error)) << error.toStdString();
@@ -242,7 +230,7 @@ TEST_F(DataModuleTest, OpenDsHonoursTheRecordLimit)
         EXPECT_FALSE(zero.helpText(999).has_value());
     }
     {
-        TDM bad(testConfig(QStringLiteral("пятьсот")));
+        TDM bad(databaseConfig(QStringLiteral("пятьсот")));
         bad.connectDatabase();
         QString error;
         EXPECT_FALSE(bad.OpenDs(&error));

@@ -18,24 +18,13 @@
 
 namespace zelvar::test {
 
-inline LocalConfig referenceTestConfig()
-{
-    LocalConfig c;
-    c.localDataPath = tempFolder();
-    c.dataBasePath = TestDatabase::instance().path();
-    c.user = QStringLiteral("SYSDBA");
-    c.password = QStringLiteral("x");
-    c.recordLimit = QStringLiteral("500");
-    return c;
-}
-
 class ReferenceTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         FormStorage::setIniPath(tempFolder() + QStringLiteral("/setup.ini"));
-        dm = std::make_unique<TDM>(referenceTestConfig());
+        dm = std::make_unique<TDM>(databaseConfig());
         dm->connectDatabase();
         other = TestDatabase::instance().attach();
     }

@@ -36,6 +36,18 @@ TestDatabase::TestDatabase()
         throw fb::Error(QStringLiteral("test database not created:\n") + failures);
 }
 
+LocalConfig databaseConfig(const QString &recordLimit)
+{
+    LocalConfig c;
+    c.localDataPath = tempFolder();
+    c.server.clear();
+    c.dataBasePath = TestDatabase::instance().path();
+    c.user = QStringLiteral("SYSDBA");
+    c.password = QStringLiteral("x");
+    c.recordLimit = recordLimit;
+    return c;
+}
+
 fb::ConnectParams TestDatabase::params() const
 {
     fb::ConnectParams p;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/fb/attachment.h"
+#include "data/local_config.h"
 
 #include <QString>
 
@@ -28,6 +29,9 @@ private:
 
 // A temporary folder of this test program (settings, scratch files).
 QString tempFolder();
+
+// Local settings that open the test database embedded, with the record limit given.
+LocalConfig databaseConfig(const QString &recordLimit = QStringLiteral("500"));
 
 } // namespace zelvar::test
 

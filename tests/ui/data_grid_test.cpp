@@ -26,17 +26,6 @@ using zelvar::ui::DataGrid;
 
 namespace {
 
-LocalConfig testConfig()
-{
-    LocalConfig c;
-    c.localDataPath = tempFolder();
-    c.dataBasePath = TestDatabase::instance().path();
-    c.user = QStringLiteral("SYSDBA");
-    c.password = QStringLiteral("x");
-    c.recordLimit = QStringLiteral("500");
-    return c;
-}
-
 // Five rows of literal values: two names differ only in letter case.
 const char *const kSelect =
     "select cast(10 as integer) ID, cast('Гамма' as varchar(40)) NAME, cast('третья' as varchar(40)) NOTE from RDB$DATABASE "
@@ -50,7 +39,7 @@ class DataGridTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(testConfig());
+        dm = std::make_unique<TDM>(databaseConfig());
         dm->connectDatabase();
         ds = std::make_unique<Dataset>(*dm, QStringLiteral("dGridTest"));
         ds->setSelectSql(QString::fromUtf8(kSelect));

@@ -2,6 +2,9 @@
 
 #include "data/dataset_model.h"
 #include "data/ini_file.h"
+#include "data/fb/decimal.h"
+#include "ui/dialogs.h"
+#include "ui/grid_footer.h"
 #include "ui/grid_frozen_columns.h"
 #include "ui/grid_header.h"
 #include "ui/grid_incremental_search.h"
@@ -9,8 +12,17 @@
 #include "ui/grid_row_header.h"
 #include "ui/grid_row_selection.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QKeyEvent>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
+
+#include <cmath>
 
 namespace zelvar::ui {
 
@@ -41,6 +53,19 @@ DataGrid::DataGrid(QWidget *parent)
 
     m_frozen = new GridFrozenColumns(this);
     connect(m_frozen, &GridFrozenColumns::viewCreated, m_selection, &GridRowSelection::watch);
+    connect(m_frozen, &GridFrozenColumns::viewCreated, this, [this] {
+        if (GridHeader *h = m_frozen->header()) {
+            connect(h, &GridHeader::filterEdited, this, &DataGrid::onFilterEdited);
+            h->setFilterValues([this](int logical) { return columnValues(logical); });
+        }
+    });
+    connect(m_header, &GridHeader::filterEdited, this, &DataGrid::onFilterEdited);
+    m_header->setFilterValues([this](int logical) { return columnValues(logical); });
+    m_footer = new GridFooter(this, m_frozen);
+    m_footer->hide();
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, m_footer, qOverload<>(&QWidget::update));
+    connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_frozen, &GridFrozenColumns::titleClicked, this, &DataGrid::onTitleClicked);
     connect(m_header, &GridHeader::titleClicked, this, &DataGrid::onTitleClicked);
     connect(m_rowHeader, &GridRowHeader::rowClicked, this, &DataGrid::onRowHeaderClicked);
@@ -66,6 +91,9 @@ void DataGrid::setDatasetModel(DatasetModel *model)
     if (!model)
         return;
     connect(model, &DatasetModel::currentRowChanged, this, &DataGrid::followDataset);
+    connect(model, &QAbstractItemModel::modelReset, this, &DataGrid::updateFooter);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &DataGrid::updateFooter);
+    connect(model, &QAbstractItemModel::dataChanged, this, &DataGrid::updateFooter);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         if (m_model->columnCount() != m_appliedFieldCount)
             applyColumns();
@@ -286,14 +314,33 @@ int DataGrid::titleLines() const
 void DataGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    placeFooter();
     if (m_frozen)
         m_frozen->updateGeometry();
+}
+
+// The footer takes a row of room below the viewport; the base class sets
+// the other margins afresh each time.
+void DataGrid::placeFooter()
+{
+    if (!m_footer)
+        return;
+    const QMargins m = viewportMargins();
+    const int height = m_footer->isVisibleTo(this) ? m_footer->rowHeight() : 0;
+    if (m.bottom() != height)
+        setViewportMargins(m.left(), m.top(), m.right(), height);
+    if (height > 0) {
+        const QRect vp = viewport()->geometry();
+        m_footer->setGeometry(frameWidth(), vp.bottom() + 1, vp.right() + 1 - frameWidth(), height);
+        m_footer->raise();
+    }
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     m_frozen->updateGeometry();
+    placeFooter();
 }
 
 void DataGrid::focusInEvent(QFocusEvent *event)
@@ -495,6 +542,297 @@ bool DataGrid::findRowStartingWith(int logicalColumn, const QString &text)
             return currentIndex().row() == row;
         }
     }
+}
+
+// ---- the title filter row ----
+
+void DataGrid::setFilterRowVisible(bool visible)
+{
+    m_header->setFilterRowVisible(visible);
+    if (GridHeader *h = m_frozen->header())
+        h->setFilterRowVisible(visible);
+    updateGeometries();
+    m_frozen->sync();
+}
+
+bool DataGrid::isFilterRowVisible() const
+{
+    return m_header->isFilterRowVisible();
+}
+
+QString DataGrid::filterText(const QString &field) const
+{
+    const int column = columnOf(field);
+    return column >= 0 ? m_header->filterText(column) : QString();
+}
+
+void DataGrid::setFilterText(const QString &field, const QString &text)
+{
+    const int column = columnOf(field);
+    if (column < 0)
+        return;
+    m_header->setFilterText(column, text);
+    if (GridHeader *h = m_frozen->header())
+        h->setFilterText(column, text);
+    emit filterChanged();
+}
+
+void DataGrid::clearFilterTexts()
+{
+    m_header->clearFilterTexts();
+    if (GridHeader *h = m_frozen->header())
+        h->clearFilterTexts();
+}
+
+void DataGrid::onFilterEdited(int logicalColumn, const QString &text)
+{
+    m_header->setFilterText(logicalColumn, text);
+    if (GridHeader *h = m_frozen->header())
+        h->setFilterText(logicalColumn, text);
+    emit filterChanged();
+}
+
+QList<Predicate> DataGrid::filterPredicates() const
+{
+    QList<Predicate> predicates;
+    Dataset *ds = dataset();
+    if (!ds)
+        return predicates;
+    for (int c = 0; c < int(ds->fields().size()); ++c) {
+        QString text = m_header->filterText(c).trimmed();
+        if (text.isEmpty() || isColumnHidden(c))
+            continue;
+        const Field &f = ds->fields()[size_t(c)];
+        Predicate p;
+        p.column = f.name;
+        static const std::pair<const char *, Predicate::Op> ops[] = {
+            {"<>", Predicate::Op::NotEqual}, {"<=", Predicate::Op::LessOrEqual}, {">=", Predicate::Op::GreaterOrEqual},
+            {"=", Predicate::Op::Equal},     {"<", Predicate::Op::Less},         {">", Predicate::Op::Greater}};
+        bool compared = false;
+        for (const auto &[prefix, op] : ops)
+            if (text.startsWith(QLatin1String(prefix))) {
+                p.op = op;
+                text = text.mid(qsizetype(qstrlen(prefix))).trimmed();
+                compared = true;
+                break;
+            }
+        const bool isText = f.type == fb::ColumnType::Char || f.type == fb::ColumnType::VarChar || f.type == fb::ColumnType::TextBlob;
+        if (!compared)
+            p.op = isText ? Predicate::Op::Contains : Predicate::Op::Equal;
+        if (f.type == fb::ColumnType::Date || f.type == fb::ColumnType::Timestamp) {
+            const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+            p.value = d.isValid() ? (f.type == fb::ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0))))
+                                  : QVariant(text);
+        } else {
+            p.value = text;
+        }
+        predicates << p;
+    }
+    return predicates;
+}
+
+QStringList DataGrid::columnValues(int logicalColumn) const
+{
+    QStringList values;
+    if (!m_model)
+        return values;
+    QSet<QString> seen;
+    for (int row = 0; row < m_model->rowCount() && values.size() < 1000; ++row) {
+        const QString v = m_model->index(row, logicalColumn).data(Qt::DisplayRole).toString();
+        if (!v.isEmpty() && !seen.contains(v)) {
+            seen.insert(v);
+            values << v;
+        }
+    }
+    values.sort(Qt::CaseInsensitive);
+    return values;
+}
+
+// ---- the footer ----
+
+DataGrid::FooterKind DataGrid::footerKindOf(fb::ColumnType type)
+{
+    switch (type) {
+    case fb::ColumnType::Char:
+    case fb::ColumnType::VarChar:
+    case fb::ColumnType::Date:
+    case fb::ColumnType::Timestamp:
+        return FooterKind::Count;
+    case fb::ColumnType::SmallInt:
+    case fb::ColumnType::Integer:
+    case fb::ColumnType::Float:
+    case fb::ColumnType::Double:
+    case fb::ColumnType::Decimal:
+        return FooterKind::Sum;
+    default:
+        return FooterKind::None;
+    }
+}
+
+void DataGrid::setFooterVisible(bool visible)
+{
+    if (visible == isFooterVisible())
+        return;
+    m_footer->setVisible(visible);
+    if (visible)
+        updateFooter();
+    updateGeometries();
+}
+
+bool DataGrid::isFooterVisible() const
+{
+    return m_footer->isVisibleTo(this);
+}
+
+QString DataGrid::footerText(int logicalColumn) const
+{
+    Dataset *ds = dataset();
+    if (!ds || logicalColumn < 0 || logicalColumn >= int(ds->fields().size()))
+        return QString();
+    const Field &f = ds->fields()[size_t(logicalColumn)];
+    if (f.kind != Field::Kind::Data)
+        return QString();
+    const FooterKind kind = footerKindOf(f.type);
+    if (kind == FooterKind::None)
+        return QString();
+    qlonglong count = 0;
+    qlonglong integer = 0;
+    double real = 0;
+    fb::Decimal decimal;
+    for (int row = 0; row < ds->rowCount(); ++row) {
+        const QVariant v = ds->value(row, logicalColumn);
+        if (!v.isValid() || v.isNull())
+            continue;
+        ++count;
+        if (kind != FooterKind::Sum)
+            continue;
+        if (f.type == fb::ColumnType::Decimal)
+            decimal = decimal + v.value<fb::Decimal>();
+        else if (f.type == fb::ColumnType::Float || f.type == fb::ColumnType::Double)
+            real += v.toDouble();
+        else
+            integer += v.toLongLong();
+    }
+    if (kind == FooterKind::Count)
+        return QString::number(count);
+    if (f.type == fb::ColumnType::Decimal)
+        return decimal.rescaled(f.scale).toString();
+    if (f.type == fb::ColumnType::Float || f.type == fb::ColumnType::Double)
+        return QString::number(real, 'f', 2);
+    return QString::number(integer);
+}
+
+void DataGrid::updateFooter()
+{
+    if (!isFooterVisible())
+        return;
+    Dataset *ds = dataset();
+    if (ds && ds->canFetchMore())
+        ds->fetchAll();  // the sums are of every row
+    QHash<int, QString> texts;
+    if (ds)
+        for (int c = 0; c < int(ds->fields().size()); ++c)
+            if (!isColumnHidden(c))
+                texts.insert(c, footerText(c));
+    m_footer->setTexts(texts);
+}
+
+// ---- printing ----
+
+int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
+{
+    if (!device)
+        return 0;
+    QPainter p;
+    if (!p.begin(device))
+        return 0;
+    const QRect page = device->pageLayout().paintRectPixels(device->logicalDpiX());
+    const QFont font = this->font();
+    p.setFont(font);
+    // Fitted by column widths: the shown columns in their order, scaled to the page width.
+    QList<int> columns;
+    int total = 0;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (isColumnHidden(logical))
+            continue;
+        columns << logical;
+        total += columnWidth(logical);
+    }
+    const double scale = total > 0 ? double(page.width()) / total : 1.0;
+    QFont small = font;
+    small.setPointSizeF(std::max(4.0, font.pointSizeF() * std::min(1.0, scale) * device->logicalDpiX() / 96.0));
+    p.setFont(small);
+    const QFontMetrics fm(small, device);
+    const int line = fm.lineSpacing();
+    int pages = 1;
+    int y = page.top();
+    auto pageFrame = [&] {
+        p.drawText(QRect(page.left(), page.top(), page.width(), line), Qt::AlignRight, texts.pageHeaderRight);
+        p.drawText(QRect(page.left(), page.bottom() - line, page.width(), line), Qt::AlignRight, texts.pageFooterRight);
+        y = page.top() + line * 2;
+    };
+    auto newPage = [&] {
+        device->newPage();
+        ++pages;
+        pageFrame();
+    };
+    auto textLines = [&](const QString &text) {
+        for (const QString &l : text.split(QLatin1Char('\n'))) {
+            if (y + line > page.bottom() - line * 2)
+                newPage();
+            p.drawText(QRect(page.left(), y, page.width(), line), Qt::AlignLeft, l);
+            y += line;
+        }
+    };
+    auto rowOf = [&](const std::function<QString(int)> &cell, bool title) {
+        int height = line;
+        int x = page.left();
+        for (const int c : columns) {
+            const int w = int(std::floor(columnWidth(c) * scale));
+            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - 4), 10000), Qt::TextWordWrap, cell(c));
+            height = std::max(height, r.height() + 4);
+            x += w;
+        }
+        if (y + height > page.bottom() - line * 2)
+            newPage();
+        x = page.left();
+        for (const int c : columns) {
+            const int w = int(std::floor(columnWidth(c) * scale));
+            const QRect r(x, y, w, height);
+            if (title)
+                p.fillRect(r, QColor(0xE0, 0xE0, 0xE0));
+            p.drawRect(r);
+            p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWordWrap | (title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop), cell(c));
+            x += w;
+        }
+        y += height;
+    };
+    pageFrame();
+    if (!texts.beforeGrid.isEmpty())
+        textLines(texts.beforeGrid);
+    if (m_model) {
+        rowOf([&](int c) { return m_model->headerData(c, Qt::Horizontal).toString(); }, true);
+        Dataset *ds = dataset();
+        if (ds && ds->canFetchMore())
+            ds->fetchAll();
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            rowOf([&](int c) { return m_model->index(row, c).data(Qt::DisplayRole).toString(); }, false);
+    }
+    if (!texts.afterGrid.isEmpty())
+        textLines(texts.afterGrid);
+    p.end();
+    return pages;
+}
+
+void DataGrid::printPreview(const PrintTexts &texts)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
+    printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, window());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, texts](QPrinter *device) { print(device, texts); });
+    ui::dialogs().exec(&preview);
 }
 
 // ---- column layout ----

@@ -10,12 +10,15 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
+
 namespace zelvar {
 class IniFile;
 }
 
 namespace zelvar::ui {
 
+class GridFooter;
 class GridFrozenColumns;
 class GridHeader;
 class GridIncrementalSearch;
@@ -32,11 +35,11 @@ class GridRowSelection;
 //
 // The window sets which columns are shown, their titles and widths.
 //
-// Where it grows: a footer of sums goes below the viewport (viewport
-// margins, laid out in updateGeometries next to the frozen part, which
-// then needs its own footer cells); a filter row of the titles is a
-// further line of GridHeader, the frozen part's header included; a print
-// preview reads columns(), the header's visual order and the model.
+// Below the titles a filter row may be shown: a text per column, typed
+// in place, which the window turns into the dataset's local filter
+// (filterPredicates). Below the rows a footer row may show, per column,
+// the sum or the count of its values by the column's type. A print of
+// the grid lays out the shown columns in their order with texts around.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -121,6 +124,42 @@ public:
 
     void selectAll() override;   // ticks every fetched row
 
+    // ---- the title filter row ----
+    void setFilterRowVisible(bool visible);
+    bool isFilterRowVisible() const;
+    QString filterText(const QString &field) const;
+    void setFilterText(const QString &field, const QString &text);
+    void clearFilterTexts();
+    // The texts as a local filter: a text column contains its text, any
+    // other equals it; a leading "=", "<>", "<", "<=", ">" or ">="
+    // compares instead. Dates are typed "dd.MM.yyyy".
+    QList<Predicate> filterPredicates() const;
+
+    // ---- the footer of sums ----
+    enum class FooterKind { None, Sum, Count };
+    // Count of values for text, date and date-time columns; sum for
+    // integers, floats and decimals; nothing for the rest.
+    static FooterKind footerKindOf(fb::ColumnType type);
+    void setFooterVisible(bool visible);
+    bool isFooterVisible() const;
+    // What the footer shows under a column (every row of the dataset).
+    QString footerText(int logicalColumn) const;
+    GridFooter *footer() const { return m_footer; }
+
+    // ---- printing ----
+    struct PrintTexts
+    {
+        QString pageHeaderRight;
+        QString pageFooterRight;
+        QString beforeGrid;   // lines separated by "\n"
+        QString afterGrid;
+    };
+    // Lays out the shown columns and every row on pages of device; returns
+    // the number of pages.
+    int print(QPagedPaintDevice *device, const PrintTexts &texts) const;
+    // The print preview, through the dialog seam.
+    void printPreview(const PrintTexts &texts);
+
 signals:
     // The dataset is about to leave this row for another (a click, a key):
     // the last moment to cancel an edit instead of having it posted.
@@ -128,6 +167,8 @@ signals:
     void currentColumnChanged(int logicalColumn, int previous);
     // Enter in a cell: closing its editor, or on a cell not being edited.
     void enterPressed(const QModelIndex &index);
+    // A text of the filter row changed.
+    void filterChanged();
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -149,6 +190,10 @@ private:
     void onRowHeaderClicked(int row);
     void showSortMarkers();
     void repaintCells();
+    void onFilterEdited(int logicalColumn, const QString &text);
+    QStringList columnValues(int logicalColumn) const;
+    void updateFooter();
+    void placeFooter();
 
     QPointer<DatasetModel> m_model;
     QList<Column> m_columns;
@@ -167,6 +212,7 @@ private:
     GridRowSelection *m_selection;
     GridFrozenColumns *m_frozen;
     GridIncrementalSearch *m_search;
+    GridFooter *m_footer = nullptr;
     struct ColumnDelegate
     {
         QString field;

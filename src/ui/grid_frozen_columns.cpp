@@ -119,6 +119,10 @@ void GridFrozenColumns::syncColumns()
     if (auto *gridHeader = qobject_cast<GridHeader *>(gh)) {
         header()->setLines(gridHeader->lines());
         header()->setSortMarkers(gridHeader->sortMarkers());
+        header()->setFilterRowVisible(gridHeader->isFilterRowVisible());
+        header()->setHighlighted(gridHeader->highlighted());
+        for (int c : std::as_const(m_columns))
+            header()->setFilterText(c, gridHeader->filterText(c));
     }
     QHeaderView *fh = m_view->horizontalHeader();
     fh->setFont(gh->font());

@@ -1,5 +1,8 @@
 #include "ui/grid_header.h"
 
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -35,9 +38,96 @@ void GridHeader::setSortMarkers(const QList<SortMarker> &markers)
 QSize GridHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    const int height = fontMetrics().lineSpacing() * m_lines + 2 * kTextMargin + 2;
+    const int height = fontMetrics().lineSpacing() * m_lines + 2 * kTextMargin + 2 + filterHeight();
     size.setHeight(height);
     return size;
+}
+
+void GridHeader::setHighlighted(int logicalIndex)
+{
+    m_highlighted = logicalIndex;
+    viewport()->update();
+}
+
+// ---- the filter row ----
+
+int GridHeader::filterHeight() const
+{
+    return m_filterRow ? fontMetrics().height() + 6 : 0;
+}
+
+void GridHeader::setFilterRowVisible(bool visible)
+{
+    if (m_filterRow == visible)
+        return;
+    if (!visible)
+        closeFilterEditor();
+    m_filterRow = visible;
+    updateGeometry();
+    if (QWidget *view = parentWidget())
+        QMetaObject::invokeMethod(view, "updateGeometries");
+    viewport()->update();
+}
+
+void GridHeader::setFilterText(int logicalIndex, const QString &text)
+{
+    if (text.isEmpty())
+        m_filters.remove(logicalIndex);
+    else
+        m_filters.insert(logicalIndex, text);
+    viewport()->update();
+}
+
+void GridHeader::clearFilterTexts()
+{
+    closeFilterEditor();
+    m_filters.clear();
+    viewport()->update();
+}
+
+QRect GridHeader::filterRect(int logicalIndex) const
+{
+    const int x = sectionViewportPosition(logicalIndex);
+    const int h = filterHeight();
+    return QRect(x, height() - h, sectionSize(logicalIndex), h);
+}
+
+QLineEdit *GridHeader::editFilter(int logicalIndex)
+{
+    if (!m_filterRow || logicalIndex < 0 || logicalIndex >= count() || isSectionHidden(logicalIndex))
+        return nullptr;
+    closeFilterEditor();
+    m_editedSection = logicalIndex;
+    auto *editor = new QLineEdit(viewport());
+    m_filterEditor = editor;
+    editor->setObjectName(QStringLiteral("filterEditor"));
+    editor->setFrame(false);
+    editor->setText(m_filters.value(logicalIndex));
+    editor->setGeometry(filterRect(logicalIndex).adjusted(1, 1, -1, -1));
+    if (m_filterValues) {
+        auto *completer = new QCompleter(m_filterValues(logicalIndex), editor);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        editor->setCompleter(completer);
+    }
+    connect(editor, &QLineEdit::textChanged, this, [this, logicalIndex](const QString &text) {
+        setFilterText(logicalIndex, text);
+        emit filterEdited(logicalIndex, text);
+    });
+    connect(editor, &QLineEdit::editingFinished, this, [this] { QMetaObject::invokeMethod(this, [this] { closeFilterEditor(); }, Qt::QueuedConnection); });
+    editor->show();
+    editor->setFocus();
+    return editor;
+}
+
+void GridHeader::closeFilterEditor()
+{
+    if (m_filterEditor) {
+        m_filterEditor->hide();
+        m_filterEditor->deleteLater();
+    }
+    m_filterEditor = nullptr;
+    m_editedSection = -1;
 }
 
 void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
@@ -54,8 +144,22 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     opt.text.clear();
     opt.icon = QIcon();
     opt.sortIndicator = QStyleOptionHeader::None;
+    const int filter = filterHeight();
+    const QRect titleArea = rect.adjusted(0, 0, 0, -filter);
+    opt.rect = titleArea;
     painter->save();
     style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    if (logicalIndex == m_highlighted)
+        painter->fillRect(titleArea.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight).lighter(170));
+    if (filter > 0) {
+        const QRect box(rect.left(), rect.bottom() - filter + 1, rect.width(), filter);
+        painter->fillRect(box, palette().color(QPalette::Base));
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        painter->setPen(palette().color(QPalette::Text));
+        painter->drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          m_filters.value(logicalIndex));
+    }
     painter->restore();
 
     int place = -1;
@@ -66,18 +170,18 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
             descending = m_markers[i].descending;
         }
 
-    QRect textRect = rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
+    QRect textRect = titleArea.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
     if (place >= 0)
         textRect.setRight(textRect.right() - kMarkerWidth);
     painter->save();
     painter->setPen(palette().color(QPalette::ButtonText));
-    painter->setClipRect(rect);
+    painter->setClipRect(titleArea);
     const QVariant alignment = model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole) : QVariant();
     const int flags = (alignment.isValid() ? alignment.toInt() : int(defaultAlignment())) | Qt::TextWordWrap;
     painter->drawText(textRect, flags, title);
 
     if (place >= 0) {
-        const QRect markerRect(rect.right() - kTextMargin - kMarkerWidth + 2, rect.center().y() - 4, kMarkerWidth - 4, 8);
+        const QRect markerRect(titleArea.right() - kTextMargin - kMarkerWidth + 2, titleArea.center().y() - 4, kMarkerWidth - 4, 8);
         QStyleOption arrow;
         arrow.initFrom(this);
         arrow.rect = markerRect;
@@ -97,7 +201,14 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
 
 void GridHeader::mousePressEvent(QMouseEvent *event)
 {
-    m_pressedSection = logicalIndexAt(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    if (m_filterRow && event->button() == Qt::LeftButton && pos.y() >= height() - filterHeight()) {
+        m_pressedSection = -1;
+        editFilter(logicalIndexAt(pos));  // a click on a filter cell is no title click
+        event->accept();
+        return;
+    }
+    m_pressedSection = logicalIndexAt(pos);
     QHeaderView::mousePressEvent(event);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace zelvar::lists {
+
+// A table to export: its column titles, its row count and the display
+// text of each cell.
+struct ExportTable
+{
+    QStringList titles;
+    int rows = 0;
+    std::function<QString(int row, int column)> cell;
+};
+
+// Called as rows are written; false cancels the export.
+using ExportProgress = std::function<bool(int done, int total)>;
+
+// The spreadsheet form of a list: sheet "Результат запроса", the setting
+// name in row 1, the titles and rows from row 2, the page number at the
+// right of the page header, the footer text at the right of the page
+// footer and the signature line (if any) three rows below the last row.
+// Written row by row, so that the memory used does not grow with the rows.
+struct XlsxTexts
+{
+    QString settingName;
+    QString footerRight;
+    QString signature;  // empty: no signature line
+};
+bool writeXlsx(const QString &path, const ExportTable &table, const XlsxTexts &texts, const ExportProgress &progress,
+               QString *error);
+
+// The office-suite form of a list: every cell from B2 (column A and row 1
+// stay empty), no titles; a flat OpenDocument spreadsheet (".fods").
+bool writeCalc(const QString &path, const ExportTable &table, const ExportProgress &progress, QString *error);
+
+} // namespace zelvar::lists

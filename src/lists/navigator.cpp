@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -665,12 +664,11 @@ bool TNavigator::Execute()
     m_layout.clear();
     HideNav();
 
+    // The notice is painted before it returns; pending window messages
+    // are processed so that the hidden navigator and the cursor show too.
     auto banner = ui::Show_Wait_Form(QStringLiteral("выполнение запроса..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (int i = 0; i < 26; ++i) {
-        QThread::msleep(1);
-        QApplication::processEvents();
-    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     m_ds->setSelectSql(st.sql);
     for (auto it = m_paramQuery.begin(); it != m_paramQuery.end(); ++it)

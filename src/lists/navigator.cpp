@@ -395,18 +395,19 @@ void TNavigator::buildWidgets()
     m_view->setModel(m_model);
     layout->addWidget(m_view, 1);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, &TNavigator::headerClicked);
-    connect(m_view->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int logical, int oldVisual, int newVisual) {
+    connect(m_view->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
+        // The rows themselves move; the view shows them in order again.
         QHeaderView *header = m_view->verticalHeader();
         header->blockSignals(true);
         header->moveSection(newVisual, oldVisual);
         header->blockSignals(false);
-        Q_UNUSED(logical);
         m_core.moveRow(oldVisual + 1, newVisual + 1);
         refreshGrid();
         m_view->setCurrentIndex(m_model->index(newVisual, G::Nazv));
     });
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        m_core.grid().setColumnWidth(column, size);
+        if (!m_refreshing)
+            m_core.grid().setColumnWidth(column, size);  // kept with a saved setting
     });
 
     m_status = new QStatusBar(this);
@@ -422,10 +423,12 @@ void TNavigator::buildWidgets()
 void TNavigator::refreshGrid()
 {
     const QModelIndex current = m_view->currentIndex();
+    m_refreshing = true;
     m_model->refresh();
     for (int c = 0; c < G::kColumns; ++c)
         if (m_core.grid().columnWidth(c) > 0)
             m_view->setColumnWidth(c, m_core.grid().columnWidth(c));
+    m_refreshing = false;
     if (current.isValid() && current.row() < m_model->rowCount())
         m_view->setCurrentIndex(m_model->index(current.row(), current.column()));
 
@@ -485,6 +488,7 @@ bool TNavigator::loadDefaultSetting(bool creating)
                                            : QStringLiteral("Ошибка загрузки запроса по умолчанию! Повторите действие."));
         return false;
     }
+    m_setNav->locate({QStringLiteral("ID")}, {m_id});
     if (m_ds) {
         m_ds->setSelectSql(defaults->query);
         for (auto it = m_paramQuery.begin(); it != m_paramQuery.end(); ++it)

@@ -195,6 +195,7 @@ private:
     QStringList m_saved;
     // The list's grid columns of the last run: condition-grid row and field.
     std::vector<std::pair<int, QString>> m_layout;
+    bool m_refreshing = false;
 
     NavGridModel *m_model = nullptr;
     NavConditionView *m_view = nullptr;

@@ -227,6 +227,14 @@ TEST_F(NavigatorTest, MouseAndPopupsOfTheConditionGrid)
         titleEntries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(titleEntries, (QStringList{"Дублировать строку", "-", "Новая стока (формула)", "Изменить"}));
 
+    // a row dragged by its number takes its description along
+    const QString third = nav->core().record(3)->Naim;
+    nav->conditionGrid()->verticalHeader()->moveSection(2, 0);
+    EXPECT_EQ(nav->core().record(1)->Naim, third);
+    EXPECT_EQ(nav->core().grid().cell(G::Nazv, 1), QStringLiteral("Статус дела"));
+    EXPECT_EQ(nav->conditionGrid()->verticalHeader()->logicalIndex(0), 0);  // the view shows the rows in order again
+    EXPECT_TRUE(nav->core().grid().cell(G::Type, 1).startsWith(QStringLiteral("1 ")));
+
     onlyTestCases();
     // F9 in the condition grid runs the statement
     nav->conditionGrid()->setFocus();

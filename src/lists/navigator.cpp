@@ -461,6 +461,12 @@ void TNavigator::storeNames()
     emit savedNamesChanged(m_names);
 }
 
+void TNavigator::clearConditions()
+{
+    m_core.clearConditions();
+    m_model->refresh();
+}
+
 void TNavigator::setCell(int column, int row, const QString &text)
 {
     m_core.grid().setCell(column, row, text);

@@ -134,7 +134,10 @@ public:
 
     // Callers find a row by its Naim before setting its cells.
     int FindRecQuery_ID(const QString &naim) const { return m_core.prop().FindRecQuery_ID(naim); }
-    // Sets a cell of the condition grid directly (presetting by callers).
+    // Presetting by callers: clear the function, mark, condition and value
+    // cells of every row, then set cells of the rows FindRecQuery_ID finds
+    // (grid row = index + 1).
+    void clearConditions();
     void setCell(int column, int row, const QString &text);
 
     // ---- commands ----

@@ -102,6 +102,12 @@ protected:
                                      {{QStringLiteral("Cnt_Grid"), 500}}, QStringLiteral("1003\\"), {}),
                   nullptr);
         nav = window->Nav;
+        // preset as other windows do: everything cleared, then the cells set
+        nav->clearConditions();
+        nav->setCell(G::Group, row("ID"), G::MarkOut);
+        nav->setCell(G::OrderBy, row("ID"), G::MarkDesc);
+        for (const char *shown : {"NAIM_STATUS", "NN", "N_PROTOKOL", "NAIMNARUSHITEL", "SUMM_SHTRAF", "UIN", "N_D_KOMISS"})
+            nav->setCell(G::Group, row(shown), G::MarkOut);
         nav->setCell(G::Where, row("N_PROTOKOL"), cond::StartsWith);
         nav->setCell(G::Values, row("N_PROTOKOL"), QStringLiteral("LW-"));
         window->show();

@@ -1,5 +1,7 @@
 #include "lists/condition_grid.h"
 
+#include "lists/binary_io.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -15,21 +17,8 @@ const int kDefaultWidths[ConditionGrid::kColumns] = {170, 50, 250, 28, 28, 28, 1
 const QByteArray kDatMagic("ZNAVDAT\x01", 8);
 constexpr quint32 kMaxCellBytes = 64 * 1024;
 
-void putU32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-bool getU32(const QByteArray &in, qsizetype &at, quint32 &v)
-{
-    if (in.size() - at < 4)
-        return false;
-    v = qFromLittleEndian<quint32>(in.constData() + at);
-    at += 4;
-    return true;
-}
+using binary::getU32;
+using binary::putU32;
 
 } // namespace
 

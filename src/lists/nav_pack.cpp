@@ -1,5 +1,7 @@
 #include "lists/nav_pack.h"
 
+#include "lists/binary_io.h"
+
 #include "data/fb/error.h"
 #include "data/fb/win1251.h"
 
@@ -11,21 +13,8 @@ namespace zelvar::lists {
 
 namespace {
 
-void putU32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-bool getU32(const QByteArray &in, qsizetype &at, quint32 &v)
-{
-    if (in.size() - at < 4)
-        return false;
-    v = qFromLittleEndian<quint32>(in.constData() + at);
-    at += 4;
-    return true;
-}
+using binary::getU32;
+using binary::putU32;
 
 bool fail(QString *error, const QString &text)
 {

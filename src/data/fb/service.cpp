@@ -4,6 +4,7 @@
 #include "data/fb/error.h"
 
 #include <QStringDecoder>
+#include <QThread>
 
 #include <vector>
 
@@ -109,8 +110,13 @@ public:
             ++p;
             const unsigned len = unsigned(p[0]) | (unsigned(p[1]) << 8);
             p += 2;
-            if (len == 0)
-                break;  // the job has finished
+            if (len == 0) {
+                // No line yet is not the end: ask whether the job still runs.
+                if (!running())
+                    break;
+                QThread::msleep(20);
+                continue;
+            }
             QString line = decode(reinterpret_cast<const char *>(p), qsizetype(len));
             if (line.contains(QLatin1String("ERROR:")))
                 ok = false;
@@ -121,6 +127,19 @@ public:
     }
 
 private:
+    bool running()
+    {
+        const unsigned char items[] = {isc_info_svc_running};
+        unsigned char buffer[16] = {};
+        Status status;
+        m_service->query(status.get(), 0, nullptr, sizeof items, items, sizeof buffer, buffer);
+        status.check();
+        if (buffer[0] != isc_info_svc_running)
+            return false;
+        const int value = int(buffer[1]) | (int(buffer[2]) << 8) | (int(buffer[3]) << 16) | (int(buffer[4]) << 24);
+        return value != 0;
+    }
+
     static QString decode(const char *data, qsizetype size)
     {
         QStringDecoder utf8(QStringDecoder::Utf8);

@@ -69,11 +69,11 @@ bool isTextColumn(const Field &f)
 
 // ---- LookupBox ----
 
-LookupBox::LookupBox(const LookupSpec &spec, QWidget *parent)
+LookupBox::LookupBox(const LookupDescription &description, QWidget *parent)
     : QWidget(parent)
-    , m_spec(spec)
+    , m_description(description)
 {
-    m_source = TDM::instance() ? TDM::instance()->dataset(spec.dataset) : nullptr;
+    m_source = TDM::instance() ? TDM::instance()->dataset(description.dataset) : nullptr;
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("Lookup"));
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -83,7 +83,7 @@ LookupBox::LookupBox(const LookupSpec &spec, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(m_combo, 1);
-    if (!spec.chooser.isEmpty()) {
+    if (!description.chooser.isEmpty()) {
         m_choose = new QToolButton(this);
         m_choose->setObjectName(QStringLiteral("LookupChoose"));
         m_choose->setText(QStringLiteral("…"));
@@ -91,7 +91,7 @@ LookupBox::LookupBox(const LookupSpec &spec, QWidget *parent)
         connect(m_choose, &QToolButton::clicked, this, &LookupBox::choose);
         layout->addWidget(m_choose);
     }
-    if (spec.clearButton) {
+    if (description.clearButton) {
         m_clear = new QToolButton(this);
         m_clear->setObjectName(QStringLiteral("LookupClear"));
         m_clear->setText(QStringLiteral("×"));
@@ -128,7 +128,7 @@ void LookupBox::reload()
         m_source->open();
     if (m_source)
         for (int r = 0; r < m_source->rowCount(); ++r)
-            m_combo->addItem(m_source->value(r, m_spec.resultField).toString(), m_source->value(r, QStringLiteral("ID")));
+            m_combo->addItem(m_source->value(r, m_description.resultField).toString(), m_source->value(r, QStringLiteral("ID")));
     // The drop-down shows whole names, however long.
     m_combo->view()->setMinimumWidth(m_combo->view()->sizeHintForColumn(0) + 24);
     setValue(key);
@@ -136,9 +136,9 @@ void LookupBox::reload()
 
 void LookupBox::choose()
 {
-    if (m_spec.chooser.isEmpty())
+    if (m_description.chooser.isEmpty())
         return;
-    std::unique_ptr<TfDirectory> chooser = TfDirectory::create(m_spec.chooser, window());
+    std::unique_ptr<TfDirectory> chooser = TfDirectory::create(m_description.chooser, window());
     if (!chooser)
         return;
     chooser->setChooseEnabled(true);
@@ -153,14 +153,14 @@ void LookupBox::choose()
 
 // ---- DirectoryEditDialog ----
 
-DirectoryEditDialog::DirectoryEditDialog(const DirectorySpec &spec, Dataset *dataset, QWidget *parent)
+DirectoryEditDialog::DirectoryEditDialog(const DirectoryDescription &description, Dataset *dataset, QWidget *parent)
     : QDialog(parent)
-    , m_spec(spec)
+    , m_description(description)
     , m_dataset(dataset)
 {
-    const bool inputBox = spec.editor == Editor::InputBox;
-    setObjectName(inputBox ? QStringLiteral("InputBox") : spec.dialogClass);
-    setWindowTitle(inputBox ? QStringLiteral("Добавить/редактировать") : spec.dialogCaption);
+    const bool inputBox = description.editor == Editor::InputBox;
+    setObjectName(inputBox ? QStringLiteral("InputBox") : description.dialogClass);
+    setWindowTitle(inputBox ? QStringLiteral("Добавить/редактировать") : description.dialogCaption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     build();
     load();
@@ -174,9 +174,9 @@ void DirectoryEditDialog::build()
     QVBoxLayout *groupLayout = nullptr;
     const int wide = fontMetrics().averageCharWidth() * 70;
 
-    for (const EditField &f : m_spec.fields) {
+    for (const EditField &f : m_description.fields) {
         Entry e;
-        e.spec = f;
+        e.description = f;
         const int fi = m_dataset->fieldIndex(f.field);
         if (fi >= 0 && isTextColumn(m_dataset->fields()[size_t(fi)]))
             e.maxLength = m_dataset->fields()[size_t(fi)].length;
@@ -241,7 +241,7 @@ void DirectoryEditDialog::build()
         case EditKind::Lookup: {
             auto *box = new LookupBox(f.lookup, this);
             // The unit of a person is placed by the tree of units while it is open.
-            if (m_spec.className == QLatin1String("TfSp_Upolnom") && TfStructura::instance())
+            if (m_description.className == QLatin1String("TfSp_Upolnom") && TfStructura::instance())
                 box->setEnabled(false);
             e.editor = box;
             break;
@@ -284,7 +284,7 @@ void DirectoryEditDialog::build()
 QWidget *DirectoryEditDialog::editor(const QString &field) const
 {
     for (const Entry &e : m_entries)
-        if (e.spec.field.compare(field, Qt::CaseInsensitive) == 0)
+        if (e.description.field.compare(field, Qt::CaseInsensitive) == 0)
             return e.editor;
     return nullptr;
 }
@@ -297,10 +297,10 @@ LookupBox *DirectoryEditDialog::lookup(const QString &field) const
 void DirectoryEditDialog::setEditorValue(const QString &field, const QVariant &v)
 {
     for (const Entry &e : m_entries) {
-        if (e.spec.field.compare(field, Qt::CaseInsensitive) != 0)
+        if (e.description.field.compare(field, Qt::CaseInsensitive) != 0)
             continue;
         const bool null = !v.isValid() || v.isNull();
-        switch (e.spec.kind) {
+        switch (e.description.kind) {
         case EditKind::Text:
             if (auto *wrapped = dynamic_cast<WrappedLineEdit *>(e.editor))
                 wrapped->setPlainText(null ? QString() : v.toString());
@@ -332,9 +332,9 @@ void DirectoryEditDialog::setEditorValue(const QString &field, const QVariant &v
 QVariant DirectoryEditDialog::editorValue(const QString &field) const
 {
     for (const Entry &e : m_entries) {
-        if (e.spec.field.compare(field, Qt::CaseInsensitive) != 0)
+        if (e.description.field.compare(field, Qt::CaseInsensitive) != 0)
             continue;
-        switch (e.spec.kind) {
+        switch (e.description.kind) {
         case EditKind::Text:
             if (auto *wrapped = dynamic_cast<WrappedLineEdit *>(e.editor))
                 return wrapped->text();
@@ -361,14 +361,14 @@ QVariant DirectoryEditDialog::editorValue(const QString &field) const
 void DirectoryEditDialog::load()
 {
     for (const Entry &e : m_entries)
-        setEditorValue(e.spec.field, m_dataset->value(e.spec.field));
+        setEditorValue(e.description.field, m_dataset->value(e.description.field));
 }
 
 void DirectoryEditDialog::updateOk()
 {
     // The input box takes no row without its first value.
-    if (m_spec.editor == Editor::InputBox && !m_entries.empty() && m_ok)
-        m_ok->setEnabled(!editorValue(m_entries.front().spec.field).toString().trimmed().isEmpty());
+    if (m_description.editor == Editor::InputBox && !m_entries.empty() && m_ok)
+        m_ok->setEnabled(!editorValue(m_entries.front().description.field).toString().trimmed().isEmpty());
 }
 
 bool DirectoryEditDialog::checkLengths()
@@ -376,10 +376,10 @@ bool DirectoryEditDialog::checkLengths()
     for (const Entry &e : m_entries) {
         if (e.maxLength <= 0)
             continue;
-        const QString text = editorValue(e.spec.field).toString();
+        const QString text = editorValue(e.description.field).toString();
         if (text.size() <= e.maxLength)
             continue;
-        QString name = e.spec.label.trimmed();
+        QString name = e.description.label.trimmed();
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
         ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
@@ -394,18 +394,18 @@ bool DirectoryEditDialog::checkLengths()
 
 void DirectoryEditDialog::accept()
 {
-    if (m_spec.editor == Editor::InputBox && !m_entries.empty()
-        && editorValue(m_entries.front().spec.field).toString().trimmed().isEmpty()) {
+    if (m_description.editor == Editor::InputBox && !m_entries.empty()
+        && editorValue(m_entries.front().description.field).toString().trimmed().isEmpty()) {
         QDialog::reject();  // an input box without its first value adds nothing
         return;
     }
     if (!checkLengths())
         return;
     for (const Entry &e : m_entries) {
-        QVariant v = editorValue(e.spec.field);
-        if (v.metaType().id() == QMetaType::QString && e.spec.kind != EditKind::Memo)
+        QVariant v = editorValue(e.description.field);
+        if (v.metaType().id() == QMetaType::QString && e.description.kind != EditKind::Memo)
             v = v.toString().trimmed();
-        if (!m_dataset->setValue(e.spec.field, v))
+        if (!m_dataset->setValue(e.description.field, v))
             return;
     }
     if (!m_dataset->post())

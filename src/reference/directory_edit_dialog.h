@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/directory_spec.h"
+#include "reference/directory_description.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -25,7 +25,7 @@ class LookupBox : public QWidget
 {
     Q_OBJECT
 public:
-    LookupBox(const LookupSpec &spec, QWidget *parent = nullptr);
+    LookupBox(const LookupDescription &description, QWidget *parent = nullptr);
 
     QVariant value() const;          // the key, or null
     void setValue(const QVariant &key);
@@ -43,7 +43,7 @@ signals:
     void valueChanged();
 
 private:
-    LookupSpec m_spec;
+    LookupDescription m_description;
     Dataset *m_source = nullptr;
     QComboBox *m_combo;
     QToolButton *m_choose = nullptr;
@@ -59,7 +59,7 @@ class DirectoryEditDialog : public QDialog
 {
     Q_OBJECT
 public:
-    DirectoryEditDialog(const DirectorySpec &spec, Dataset *dataset, QWidget *parent = nullptr);
+    DirectoryEditDialog(const DirectoryDescription &description, Dataset *dataset, QWidget *parent = nullptr);
 
     // The editor of a field (QLineEdit, QPlainTextEdit, QComboBox,
     // QDateEdit or LookupBox), found by the field's name.
@@ -76,7 +76,7 @@ public:
 private:
     struct Entry
     {
-        EditField spec;
+        EditField description;
         QWidget *editor = nullptr;
         int maxLength = 0;   // characters; 0: not text
     };
@@ -85,7 +85,7 @@ private:
     bool checkLengths();
     void updateOk();
 
-    const DirectorySpec &m_spec;
+    const DirectoryDescription &m_description;
     Dataset *m_dataset;
     std::vector<Entry> m_entries;
     QPushButton *m_ok = nullptr;

@@ -3,7 +3,7 @@
 #include "app/tf_main.h"
 #include "app/window_catalog.h"
 #include "data/dataset.h"
-#include "reference/directory_spec.h"
+#include "reference/directory_description.h"
 #include "reference/tf_directory.h"
 #include "reference/tf_structura.h"
 #include "ui/dialogs.h"
@@ -37,10 +37,10 @@ std::function<void(QAbstractItemView *)> directoryPicker(const QString &classNam
 void registerReferenceWindows(TfMain *main)
 {
     WindowCatalog &catalog = WindowCatalog::instance();
-    for (const reference::DirectorySpec &spec : reference::directories()) {
-        const QString className = spec.className;
+    for (const reference::DirectoryDescription &description : reference::directories()) {
+        const QString className = description.className;
         catalog.registerFactory(className, [className](TfFormStyle::Mode mode, QWidget *parent) -> TfFormStyle * {
-            const reference::DirectorySpec *s = reference::directory(className);
+            const reference::DirectoryDescription *s = reference::directory(className);
             return s ? new TfDirectory(*s, mode, parent) : nullptr;
         });
     }

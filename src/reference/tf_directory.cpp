@@ -43,7 +43,7 @@ QHash<QString, TfDirectory *> &openWindows()
 class TextOfValueDelegate : public ui::GridItemDelegate
 {
 public:
-    TextOfValueDelegate(QAbstractItemView *grid, const ColumnSpec &column)
+    TextOfValueDelegate(QAbstractItemView *grid, const ColumnDescription &column)
         : ui::GridItemDelegate(grid)
         , m_column(column)
         , m_source(column.lookup.isSet() && TDM::instance() ? TDM::instance()->dataset(column.lookup.dataset) : nullptr)
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    ColumnSpec m_column;
+    ColumnDescription m_column;
     QPointer<Dataset> m_source;
 };
 
@@ -93,13 +93,13 @@ QString likeEscaped(const QString &text)
 
 } // namespace
 
-TfDirectory::TfDirectory(const DirectorySpec &spec, Mode mode, QWidget *parent)
-    : TfFormStyle(spec.className, mode, parent)
-    , m_spec(spec)
+TfDirectory::TfDirectory(const DirectoryDescription &description, Mode mode, QWidget *parent)
+    : TfFormStyle(description.className, mode, parent)
+    , m_description(description)
 {
-    openWindows().insert(spec.className, this);
-    setWindowTitle(spec.caption);
-    m_dataset = TDM::instance()->dataset(spec.dataset);
+    openWindows().insert(description.className, this);
+    setWindowTitle(description.caption);
+    m_dataset = TDM::instance()->dataset(description.dataset);
     if (m_dataset && !m_dataset->isOpen())
         m_dataset->open();
 
@@ -126,7 +126,7 @@ TfDirectory::TfDirectory(const DirectorySpec &spec, Mode mode, QWidget *parent)
     layout->addWidget(m_grid, 1);
     layout->addWidget(statusBar);
 
-    setChooseEnabled(spec.chooseEnabled);
+    setChooseEnabled(description.chooseEnabled);
     updateStatus();
     if (mode == Mode::Ordinary) {
         resize(sizeHint());
@@ -141,16 +141,16 @@ TfDirectory::~TfDirectory()
     // lookups of other windows would lose the rows it hides.
     if (m_filtered)
         removeFilter();
-    if (openWindows().value(m_spec.className) == this)
-        openWindows().remove(m_spec.className);
+    if (openWindows().value(m_description.className) == this)
+        openWindows().remove(m_description.className);
 }
 
 std::unique_ptr<TfDirectory> TfDirectory::create(const QString &className, QWidget *parent)
 {
-    const DirectorySpec *spec = directory(className);
-    if (!spec)
+    const DirectoryDescription *description = directory(className);
+    if (!description)
         return nullptr;
-    return std::make_unique<TfDirectory>(*spec, Mode::Ordinary, parent);
+    return std::make_unique<TfDirectory>(*description, Mode::Ordinary, parent);
 }
 
 TfDirectory *TfDirectory::existing(const QString &className)
@@ -162,7 +162,7 @@ QSize TfDirectory::sizeHint() const
 {
     const int charWidth = fontMetrics().averageCharWidth();
     int width = 60;
-    for (const ColumnSpec &c : m_spec.columns)
+    for (const ColumnDescription &c : m_description.columns)
         width += c.chars * charWidth + 12;
     return {std::clamp(std::max(width, m_toolBar->sizeHint().width() + 20), 480, 1200), 520};
 }
@@ -170,7 +170,7 @@ QSize TfDirectory::sizeHint() const
 void TfDirectory::buildToolBar()
 {
     auto add = [this](Command command, const QString &text, CommandIcon icon, const QKeySequence &key, bool caption) {
-        if (!m_spec.has(command))
+        if (!m_description.has(command))
             return;
         QAction *a = m_toolBar->addAction(commandIcon(icon), text);
         a->setObjectName(text);
@@ -185,7 +185,7 @@ void TfDirectory::buildToolBar()
         }
         m_actions.insert(command, a);
     };
-    const bool captions = !m_spec.iconButtons;
+    const bool captions = !m_description.iconButtons;
     add(Choose, QStringLiteral("Выбрать"), CommandIcon::Choose, QKeySequence(Qt::CTRL | Qt::Key_Left), true);
     add(Add, QStringLiteral("Добавить"), CommandIcon::Add, QKeySequence(Qt::Key_Insert), captions);
     add(Edit, QStringLiteral("Редактировать"), CommandIcon::Edit, QKeySequence(Qt::Key_F4), captions);
@@ -229,13 +229,13 @@ void TfDirectory::buildToolBar()
 void TfDirectory::buildGrid()
 {
     // By the data source's name: "dSp_..." alone would read as "ds" + "p_...".
-    m_grid->setDatasetModel(TDM::instance()->model(QStringLiteral("ds") + m_spec.dataset.mid(1)));
+    m_grid->setDatasetModel(TDM::instance()->model(QStringLiteral("ds") + m_description.dataset.mid(1)));
     const int charWidth = m_grid->fontMetrics().averageCharWidth();
     QList<ui::DataGrid::Column> columns;
-    for (const ColumnSpec &c : m_spec.columns)
+    for (const ColumnDescription &c : m_description.columns)
         columns.append({c.field, c.title, c.chars * charWidth + 12, true});
     m_grid->setColumns(columns);
-    for (const ColumnSpec &c : m_spec.columns)
+    for (const ColumnDescription &c : m_description.columns)
         if (c.lookup.isSet() || !c.choices.isEmpty())
             m_grid->setColumnDelegate(c.field, [c](ui::DataGrid *grid) { return new TextOfValueDelegate(grid, c); });
     m_grid->setReadOnly(true);
@@ -257,7 +257,7 @@ void TfDirectory::buildGrid()
     connect(m_grid->rowSelection(), &ui::GridRowSelection::changed, this, &TfDirectory::updateStatus);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
         // A chooser takes the row; a maintained directory edits it.
-        if (isChooseEnabled() && !m_spec.chooseEnabled)
+        if (isChooseEnabled() && !m_description.chooseEnabled)
             chooseRecord();
         else if (m_actions.value(Edit))
             editRecord();
@@ -317,7 +317,7 @@ void TfDirectory::chooseRecord()
 
 void TfDirectory::runEditor()
 {
-    DirectoryEditDialog dialog(m_spec, m_dataset, this);
+    DirectoryEditDialog dialog(m_description, m_dataset, this);
     if (ui::dialogs().exec(&dialog) != QDialog::Accepted)
         m_dataset->cancel();
     m_grid->setFocus();
@@ -325,7 +325,7 @@ void TfDirectory::runEditor()
 
 void TfDirectory::addRecord()
 {
-    if (!m_actions.value(Add) || m_spec.editor == Editor::None)
+    if (!m_actions.value(Add) || m_description.editor == Editor::None)
         return;
     if (!m_dataset->append())
         return;
@@ -334,7 +334,7 @@ void TfDirectory::addRecord()
 
 void TfDirectory::editRecord()
 {
-    if (!m_actions.value(Edit) || m_spec.editor == Editor::None || m_dataset->currentRow() < 0)
+    if (!m_actions.value(Edit) || m_description.editor == Editor::None || m_dataset->currentRow() < 0)
         return;
     if (!m_dataset->edit())
         return;
@@ -376,7 +376,7 @@ void TfDirectory::deleteRecords()
 void TfDirectory::setFilter(bool on)
 {
     QAction *item = m_actions.value(Filter);
-    if (!item || m_spec.searchField.isEmpty())
+    if (!item || m_description.searchField.isEmpty())
         return;
     if (item->isChecked() != on) {
         m_switching = true;
@@ -398,7 +398,7 @@ bool TfDirectory::applyFilter(const QString &text)
     const int key = m_dataset->fieldIndex(QStringLiteral("ID"));
     const QVariant current = key >= 0 ? m_dataset->value(QStringLiteral("ID")) : QVariant();
     m_dataset->close();
-    m_dataset->setMainCondition(QStringLiteral("upper(%1) like :p_Filter escape '\\'").arg(m_spec.searchField));
+    m_dataset->setMainCondition(QStringLiteral("upper(%1) like :p_Filter escape '\\'").arg(m_description.searchField));
     m_dataset->setParam(QStringLiteral("p_Filter"), QStringLiteral("%") + likeEscaped(text.toUpper()) + QStringLiteral("%"));
     m_dataset->open();
     if (m_dataset->rowCount() > 0) {
@@ -436,7 +436,7 @@ void TfDirectory::showHelp()
 
 void TfDirectory::reread()
 {
-    if (Dataset *posts = m_spec.className == QLatin1String("TfSp_AdmK") ? TDM::instance()->dataset(QStringLiteral("dSp_Dolgnost_AdmK_SYS")) : nullptr)
+    if (Dataset *posts = m_description.className == QLatin1String("TfSp_AdmK") ? TDM::instance()->dataset(QStringLiteral("dSp_Dolgnost_AdmK_SYS")) : nullptr)
         posts->refresh();
     m_dataset->refresh();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form_style.h"
-#include "reference/directory_spec.h"
+#include "reference/directory_description.h"
 
 #include <QVariant>
 
@@ -29,7 +29,7 @@ class TfDirectory : public TfFormStyle
 {
     Q_OBJECT
 public:
-    TfDirectory(const reference::DirectorySpec &spec, Mode mode, QWidget *parent = nullptr);
+    TfDirectory(const reference::DirectoryDescription &description, Mode mode, QWidget *parent = nullptr);
     ~TfDirectory() override;
 
     // A modal window of the class owned by parent; nullptr for a class that
@@ -38,7 +38,7 @@ public:
     // The window of the class while one exists.
     static TfDirectory *existing(const QString &className);
 
-    const reference::DirectorySpec &spec() const { return m_spec; }
+    const reference::DirectoryDescription &description() const { return m_description; }
     Dataset *dataset() const { return m_dataset; }
     ui::DataGrid *grid() const { return m_grid; }
     QToolBar *toolBar() const { return m_toolBar; }
@@ -81,7 +81,7 @@ private:
     void updateStatus();
     void saveLayout();
 
-    const reference::DirectorySpec &m_spec;
+    const reference::DirectoryDescription &m_description;
     Dataset *m_dataset = nullptr;
     QToolBar *m_toolBar = nullptr;
     ui::DataGrid *m_grid = nullptr;

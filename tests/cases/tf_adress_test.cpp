@@ -34,7 +34,7 @@ protected:
     {
         onExec([this, key, number](QDialog *dialog) {
             if (auto *directory = qobject_cast<TfDirectory *>(dialog)) {
-                opened << directory->spec().className;
+                opened << directory->description().className;
                 EXPECT_TRUE(directory->dataset()->locate({QStringLiteral("ID")}, {key}));
                 directory->chooseRecord();
                 return directory->result();

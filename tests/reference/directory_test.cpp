@@ -70,24 +70,24 @@ struct Written
 TEST_F(DirectoryTest, EveryDirectoryAddsEditsFiltersAndDeletesThroughItsWindow)
 {
     int seed = 1000;
-    for (const DirectorySpec &spec : directories()) {
-        SCOPED_TRACE(spec.className.toStdString());
-        auto window = open(spec.className);
+    for (const DirectoryDescription &description : directories()) {
+        SCOPED_TRACE(description.className.toStdString());
+        auto window = open(description.className);
         Dataset *d = window->dataset();
         const QString table = d->table();
-        EXPECT_EQ(window->windowTitle(), spec.caption);
+        EXPECT_EQ(window->windowTitle(), description.caption);
         EXPECT_EQ(window->statusText(), QStringLiteral("Выделено 0 записей"));
         EXPECT_NE(window->action(Choose), nullptr);
-        EXPECT_EQ(window->action(Add) != nullptr, spec.editor != Editor::None);
-        EXPECT_EQ(window->action(Filter) != nullptr, !spec.searchField.isEmpty());
+        EXPECT_EQ(window->action(Add) != nullptr, description.editor != Editor::None);
+        EXPECT_EQ(window->action(Filter) != nullptr, !description.searchField.isEmpty());
         ASSERT_EQ(window->grid()->dataset(), d);
         EXPECT_EQ(window->grid()->model()->rowCount(), d->rowCount());
 
-        if (spec.editor == Editor::None) {
+        if (description.editor == Editor::None) {
             // A system directory is only read; its filter still works.
             ASSERT_GT(d->rowCount(), 0);
-            if (!spec.searchField.isEmpty()) {
-                const QString value = d->value(0, spec.searchField).toString();
+            if (!description.searchField.isEmpty()) {
+                const QString value = d->value(0, description.searchField).toString();
                 const int all = d->rowCount();
                 onExec([&](QDialog *dialog) {
                     auto *find = qobject_cast<FindDialog *>(dialog);
@@ -112,9 +112,9 @@ TEST_F(DirectoryTest, EveryDirectoryAddsEditsFiltersAndDeletesThroughItsWindow)
             EXPECT_NE(edit, nullptr);
             if (!edit)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(edit->windowTitle(), spec.editor == Editor::InputBox ? QStringLiteral("Добавить/редактировать") : spec.dialogCaption);
+            EXPECT_EQ(edit->windowTitle(), description.editor == Editor::InputBox ? QStringLiteral("Добавить/редактировать") : description.dialogCaption);
             written.clear();
-            for (const EditField &f : spec.fields) {
+            for (const EditField &f : description.fields) {
                 QVariant v;
                 switch (f.kind) {
                 case EditKind::Text:
@@ -153,7 +153,7 @@ TEST_F(DirectoryTest, EveryDirectoryAddsEditsFiltersAndDeletesThroughItsWindow)
         }
 
         // ---- edit: the first field gets a new text ----
-        const EditField &first = spec.fields.front();
+        const EditField &first = description.fields.front();
         const QString changed = QStringLiteral("Изменено %1").arg(++seed);
         onExec([&](QDialog *dialog) {
             auto *edit = qobject_cast<DirectoryEditDialog *>(dialog);
@@ -167,8 +167,8 @@ TEST_F(DirectoryTest, EveryDirectoryAddsEditsFiltersAndDeletesThroughItsWindow)
         EXPECT_EQ(d->state(), Dataset::State::Browse);
 
         // ---- filter: the search field, any letter case ----
-        if (!spec.searchField.isEmpty()) {
-            ASSERT_EQ(first.field, spec.searchField);
+        if (!description.searchField.isEmpty()) {
+            ASSERT_EQ(first.field, description.searchField);
             const int all = d->rowCount();
             onExec([&](QDialog *dialog) {
                 auto *find = qobject_cast<FindDialog *>(dialog);
@@ -375,7 +375,7 @@ TEST_F(DirectoryTest, TheUnitChooserOfThePersonsDialogSetsTheUnitAndLiftsItsFilt
     int unitRowsInChooser = -1;
     onExec([&](QDialog *dialog) {
         if (auto *chooser = qobject_cast<TfDirectory *>(dialog)) {
-            EXPECT_EQ(chooser->spec().className, QStringLiteral("TfSp_Podrazdelen"));
+            EXPECT_EQ(chooser->description().className, QStringLiteral("TfSp_Podrazdelen"));
             EXPECT_TRUE(chooser->isChooseEnabled());
             EXPECT_TRUE(chooser->applyFilter(QStringLiteral("выездных")));
             unitRowsInChooser = chooser->dataset()->rowCount();

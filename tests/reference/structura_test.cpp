@@ -32,7 +32,7 @@ protected:
             EXPECT_NE(directory, nullptr);
             if (!directory)
                 return int(QDialog::Rejected);
-            opened << directory->spec().className;
+            opened << directory->description().className;
             EXPECT_TRUE(directory->dataset()->locate({QStringLiteral("ID")}, {key}));
             directory->chooseRecord();
             return directory->result();

@@ -1,4 +1,4 @@
-#include "reference/directory_spec.h"
+#include "reference/directory_description.h"
 
 namespace zelvar::reference {
 
@@ -6,17 +6,17 @@ namespace {
 
 using S = QString;
 
-LookupSpec lookupOf(const char *dataset, const char *result, const char *chooser = "", bool clear = false)
+LookupDescription lookupOf(const char *dataset, const char *result, const char *chooser = "", bool clear = false)
 {
     return {S::fromLatin1(dataset), S::fromLatin1(result), S::fromLatin1(chooser), clear};
 }
 
-ColumnSpec col(const char *field, const char *title, int chars)
+ColumnDescription col(const char *field, const char *title, int chars)
 {
     return {S::fromLatin1(field), S::fromUtf8(title), chars, {}, {}};
 }
 
-ColumnSpec lookupCol(const char *field, const char *title, int chars, const LookupSpec &lookup)
+ColumnDescription lookupCol(const char *field, const char *title, int chars, const LookupDescription &lookup)
 {
     return {S::fromLatin1(field), S::fromUtf8(title), chars, lookup, {}};
 }
@@ -41,9 +41,9 @@ EditField choices(const char *field, const char *label, EditKind kind, const QSt
     return {S::fromLatin1(field), S::fromUtf8(label), kind, items, {}, {}};
 }
 
-EditField lookup(const char *field, const char *label, const LookupSpec &spec)
+EditField lookup(const char *field, const char *label, const LookupDescription &description)
 {
-    return {S::fromLatin1(field), S::fromUtf8(label), EditKind::Lookup, {}, spec, {}};
+    return {S::fromLatin1(field), S::fromUtf8(label), EditKind::Lookup, {}, description, {}};
 }
 
 const QStringList kGroupOsnovan = {
@@ -61,16 +61,16 @@ const QStringList kStreetSocr = {S::fromUtf8("ул."), S::fromUtf8("пер."), S
 
 constexpr int kSystem = Choose;
 
-QList<DirectorySpec> build()
+QList<DirectoryDescription> build()
 {
-    const LookupSpec units = lookupOf("dSp_Podrazdelen", "NAIM_PODRAZDELEN", "TfSp_Podrazdelen");
-    const LookupSpec orgPosts = lookupOf("dSp_Dolgnost_Org", "NAIM", "TfSp_Dolgnost_Org");
-    const LookupSpec bodies = lookupOf("dSp_ORG", "NAIM_ORG", "TfSp_Org");
-    const LookupSpec banks = lookupOf("dSp_Bank", "NAIM", "TfSp_Bank", true);
-    const LookupSpec admkPosts = lookupOf("dSp_Dolgnost_AdmK_SYS", "NAIM");
+    const LookupDescription units = lookupOf("dSp_Podrazdelen", "NAIM_PODRAZDELEN", "TfSp_Podrazdelen");
+    const LookupDescription orgPosts = lookupOf("dSp_Dolgnost_Org", "NAIM", "TfSp_Dolgnost_Org");
+    const LookupDescription bodies = lookupOf("dSp_ORG", "NAIM_ORG", "TfSp_Org");
+    const LookupDescription banks = lookupOf("dSp_Bank", "NAIM", "TfSp_Bank", true);
+    const LookupDescription admkPosts = lookupOf("dSp_Dolgnost_AdmK_SYS", "NAIM");
 
-    QList<DirectorySpec> list;
-    list << DirectorySpec{
+    QList<DirectoryDescription> list;
+    list << DirectoryDescription{
         .className = S("TfSp_Stat"),
         .caption = S::fromUtf8("Статьи административного кодекса"),
         .dataset = S("dSp_Stat"),
@@ -80,7 +80,7 @@ QList<DirectorySpec> build()
         .fields = {text("NAIM_ST", "Полное наименование "), text("NAIM_ST_SOCR", "Сокращенное наименование")},
         .searchField = S("NAIM_ST"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_AdmK"),
         .caption = S::fromUtf8("Справочник членов административной комиссии"),
         .dataset = S("dSp_AdmK"),
@@ -95,7 +95,7 @@ QList<DirectorySpec> build()
         .searchField = S("FAM_AK"),
         .commands = Choose | Add | Edit | Delete | Filter | Help | Reread,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Podrazdelen"),
         .caption = S::fromUtf8("Справочник подразделений"),
         .dataset = S("dSp_Podrazdelen"),
@@ -106,7 +106,7 @@ QList<DirectorySpec> build()
                    text("NAIM_PODRAZDELEN_RP", "Наименование подразделения в родит. падеже")},
         .searchField = S("NAIM_PODRAZDELEN"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Upolnom"),
         .caption = S::fromUtf8("Уполномоченные лица"),
         .dataset = S("dSp_Upolnom"),
@@ -119,7 +119,7 @@ QList<DirectorySpec> build()
                    lookup("ID_SP_PODRAZDELEN", "Наименование подразделения", units)},
         .searchField = S("FAM_U"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Org"),
         .caption = S::fromUtf8("Справочник органов, из которых поступают решения по делам об АП"),
         .dataset = S("dSp_ORG"),
@@ -128,7 +128,7 @@ QList<DirectorySpec> build()
         .fields = {text("NAIM_ORG", "Наименование органа:"), text("ADRESS_ORG", "Адрес:")},
         .searchField = S("NAIM_ORG"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Dolgnost_Org"),
         .caption = S::fromUtf8("Справочник должностей"),
         .dataset = S("dSp_Dolgnost_Org"),
@@ -137,7 +137,7 @@ QList<DirectorySpec> build()
         .fields = {text("NAIM", "Наименование должности:")},
         .searchField = S("NAIM"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Upolnom_Org"),
         .caption = S::fromUtf8("Должностные лица, принимающие решения по делам об АП"),
         .dataset = S("dSp_Upolnom_Rass"),
@@ -151,7 +151,7 @@ QList<DirectorySpec> build()
                    lookup("ID_SP_ORG", "Орган", bodies)},
         .searchField = S("FAM_U"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Street"),
         .caption = S::fromUtf8("Справочник улиц"),
         .dataset = S("dSp_Street"),
@@ -162,7 +162,7 @@ QList<DirectorySpec> build()
                    choices("STREET_SOCR", "Сокращенное обозначение", EditKind::Choices, kStreetSocr)},
         .searchField = S("NAIM_STREET"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Punkt"),
         .caption = S::fromUtf8("Справочник населенных пунктов"),
         .dataset = S("dSp_Punkt"),
@@ -173,7 +173,7 @@ QList<DirectorySpec> build()
                    choices("PUNKT_SOCR", "Сокращенное обозначение", EditKind::Choices, kPunktSocr)},
         .searchField = S("NAIM_PUNKT"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Doc"),
         .caption = S::fromUtf8("Справочник документов, удостоверяющих личность"),
         .dataset = S("dSp_Doc"),
@@ -185,7 +185,7 @@ QList<DirectorySpec> build()
         .commands = Choose | Add | Edit | Delete | Help,
         .iconButtons = true,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Nationality"),
         .caption = S::fromUtf8("Справочник стран"),
         .dataset = S("dSP_Nationality"),
@@ -195,7 +195,7 @@ QList<DirectorySpec> build()
         .fields = {text("NAME", "Название страны"), text("KOD", "Код страны (3 символа) ")},
         .searchField = S("NAME"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Poluchat"),
         .caption = S::fromUtf8("Получатели платежей (штрафов за административные правонарушения)"),
         .dataset = S("dSp_Poluchat"),
@@ -210,7 +210,7 @@ QList<DirectorySpec> build()
         .searchField = S("NAIM_POLUCHAT"),
         .chooseEnabled = false,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Bank"),
         .caption = S::fromUtf8("Справочник банков"),
         .dataset = S("dSp_Bank"),
@@ -221,7 +221,7 @@ QList<DirectorySpec> build()
         .fields = {text("NAIM", "Наименование"), text("BIK", "БИК"), text("KS", "Номер счета")},
         .searchField = S("NAIM"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_KBK"),
         .caption = S::fromUtf8("Справочник кодов бюджетной классификации (КБК)"),
         .dataset = S("dSp_KBK"),
@@ -232,12 +232,12 @@ QList<DirectorySpec> build()
         .searchField = S("NAIM"),
         .chooseEnabled = false,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Stat_koAP"),
         .caption = S::fromUtf8("Справочник оснований для прекращения дела об АП (статьи КоАП РФ)"),
         .dataset = S("dSP_Stat_koAP"),
         .columns = {col("NAIM_ST", "Наименование", 50), col("NAIM_ST_SOCR", "Сокращенное обозначение", 18),
-                    ColumnSpec{S("GROUP_OSNOVAN"), S::fromUtf8("Группировка основания"), 30, {}, kGroupOsnovan}},
+                    ColumnDescription{S("GROUP_OSNOVAN"), S::fromUtf8("Группировка основания"), 30, {}, kGroupOsnovan}},
         .dialogClass = S("TfAdd_Sp_Stat_koAP"),
         .dialogCaption = S::fromUtf8("Ввод/редактирование"),
         .fields = {text("NAIM_ST", "Полное наименование "), text("NAIM_ST_SOCR", "Сокращенное наименование"),
@@ -245,7 +245,7 @@ QList<DirectorySpec> build()
                            kGroupOsnovan)},
         .searchField = S("NAIM_ST"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Doc_Rass"),
         .caption = S::fromUtf8("Справочник типовых документов, используемых при рассмотрении дела"),
         .dataset = S("dSp_Doc_Rass"),
@@ -256,7 +256,7 @@ QList<DirectorySpec> build()
         .commands = Choose | Add | Edit | Delete | Help,
         .iconButtons = true,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_pr_Otlogen_Rass"),
         .caption = S::fromUtf8("Причины отложения рассмотрения дела об АП "),
         .dataset = S("dSp_Pr_Otlogen_Rass"),
@@ -268,7 +268,7 @@ QList<DirectorySpec> build()
         .searchField = S("NAIM"),
         .chooseEnabled = false,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Obst_Otyag"),
         .caption = S::fromUtf8("Обстоятельства, отягчающие административную ответственность"),
         .dataset = S("dSp_Obst_Otyag"),
@@ -281,7 +281,7 @@ QList<DirectorySpec> build()
         .searchField = S("NAIM"),
         .chooseEnabled = false,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_SSP"),
         .caption = S::fromUtf8("Справочник органов ФССП"),
         .dataset = S("dSp_SSP"),
@@ -296,7 +296,7 @@ QList<DirectorySpec> build()
                    text("OTCH_RUKOVOD", "Отчество:", "Руководитель")},
         .searchField = S("NAIM_SSP"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSP_Osnovan_okonchan_IP"),
         .caption = S::fromUtf8("Справочник оснований окончания ИП"),
         .dataset = S("dSP_Osnovan_okonchan_IP"),
@@ -306,7 +306,7 @@ QList<DirectorySpec> build()
         .fields = {memo("OSNOVAN_OKONCH_IP", "Основание окончания исполнительного производства")},
         .searchField = S("OSNOVAN_OKONCH_IP"),
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Dolgnost_AdmK_SYS"),
         .caption = S::fromUtf8("_SYS Справочник должностей, входящих в административную комиссию"),
         .dataset = S("dSp_Dolgnost_AdmK_SYS"),
@@ -315,7 +315,7 @@ QList<DirectorySpec> build()
         .editor = Editor::None,
         .commands = kSystem,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Status_Delo_SYS"),
         .caption = S::fromUtf8("_SYS Справочник статусов дела об АП"),
         .dataset = S("dStatus_Delo"),
@@ -324,7 +324,7 @@ QList<DirectorySpec> build()
         .editor = Editor::None,
         .commands = kSystem,
     };
-    list << DirectorySpec{
+    list << DirectoryDescription{
         .className = S("TfSp_Vid_Doc_Delo"),
         .caption = S::fromUtf8("Вид документов дела об АП (SYS)"),
         .dataset = S("dSp_Vid_Doc_Delo"),
@@ -338,15 +338,15 @@ QList<DirectorySpec> build()
 
 } // namespace
 
-const QList<DirectorySpec> &directories()
+const QList<DirectoryDescription> &directories()
 {
-    static const QList<DirectorySpec> list = build();
+    static const QList<DirectoryDescription> list = build();
     return list;
 }
 
-const DirectorySpec *directory(const QString &className)
+const DirectoryDescription *directory(const QString &className)
 {
-    for (const DirectorySpec &d : directories())
+    for (const DirectoryDescription &d : directories())
         if (d.className == className)
             return &d;
     return nullptr;

@@ -7,7 +7,7 @@
 namespace zelvar::reference {
 
 // A key column shown or edited as the text of a row of another directory.
-struct LookupSpec
+struct LookupDescription
 {
     QString dataset;      // the source dataset of the data module ("dSp_Podrazdelen")
     QString resultField;  // the source's column shown for the key
@@ -33,16 +33,16 @@ struct EditField
     QString label;
     EditKind kind = EditKind::Text;
     QStringList choices;  // Choices and Index
-    LookupSpec lookup;    // Lookup
+    LookupDescription lookup;    // Lookup
     QString group;        // fields of one group sit in a frame with this title
 };
 
-struct ColumnSpec
+struct ColumnDescription
 {
     QString field;
     QString title;
     int chars = 20;        // width in average characters
-    LookupSpec lookup;     // a key shown as the source's text
+    LookupDescription lookup;     // a key shown as the source's text
     QStringList choices;   // a stored position shown as its text
 };
 
@@ -64,12 +64,12 @@ enum Command {
 
 // One reference directory: the window, the dataset it works on, what its
 // grid shows, how a row is edited and which commands it has.
-struct DirectorySpec
+struct DirectoryDescription
 {
     QString className;
     QString caption;
     QString dataset;
-    QList<ColumnSpec> columns;
+    QList<ColumnDescription> columns;
     Editor editor = Editor::Dialog;
     QString dialogClass;
     QString dialogCaption;
@@ -83,8 +83,8 @@ struct DirectorySpec
 };
 
 // Every directory, in the order of the work menu.
-const QList<DirectorySpec> &directories();
+const QList<DirectoryDescription> &directories();
 // nullptr for an unknown window class.
-const DirectorySpec *directory(const QString &className);
+const DirectoryDescription *directory(const QString &className);
 
 } // namespace zelvar::reference

@@ -33,7 +33,7 @@ enum Flag {
 
 // Every shared dataset, in declaration order (the order in which pending
 // changes are offered after a lost connection).
-struct DatasetSpec
+struct DatasetDeclaration
 {
     const char *name;
     const char *select;
@@ -45,7 +45,7 @@ struct DatasetSpec
     int masterDelay;
 };
 
-const DatasetSpec kDatasets[] = {
+const DatasetDeclaration kDatasets[] = {
     {"dSpisok_Reg_Post", "select first :cnt_grid * from SPISOK_REG_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
     {"dReg_post", "select * from REG_POST where ID = :ID", "REG_POST", "GEN_REG_POST_ID", kIUD, ChangedOnly, "dSpisok_Reg_Post", 0},
     {"dSostNarushen", "select SOSTNARUSHEN from REG_POST where ID_SP_ST = :ID_SP_ST and SOSTNARUSHEN is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000},
@@ -166,20 +166,22 @@ TDM::~TDM()
 
 void TDM::declareDatasets()
 {
-    for (const DatasetSpec &spec : kDatasets) {
-        auto *d = new Dataset(*this, QString::fromLatin1(spec.name), this);
-        d->setSelectSql(QString::fromLatin1(spec.select));
-        if (spec.table)
-            d->setTable(QString::fromLatin1(spec.table), QString::fromLatin1(spec.generator), spec.writes);
-        d->setKeyTiming(spec.flags & KeyOnCreate ? Dataset::KeyTiming::OnCreate : Dataset::KeyTiming::BeforePost);
-        d->setUpdateMode(spec.flags & ChangedOnly ? Dataset::UpdateMode::ChangedColumns : Dataset::UpdateMode::AllColumns);
-        d->setFetchAll(spec.flags & FetchAll);
+    for (const DatasetDeclaration &description : kDatasets) {
+        auto *d = new Dataset(*this, QString::fromLatin1(description.name), this);
+        d->setSelectSql(QString::fromLatin1(description.select));
+        if (description.table)
+            d->setTable(QString::fromLatin1(description.table), QString::fromLatin1(description.generator), description.writes);
+        d->setKeyTiming(description.flags & KeyOnCreate ? Dataset::KeyTiming::OnCreate : Dataset::KeyTiming::BeforePost);
+        d->setUpdateMode(description.flags & ChangedOnly ? Dataset::UpdateMode::ChangedColumns : Dataset::UpdateMode::AllColumns);
+        d->setFetchAll(description.flags & FetchAll);
+        if (description.flags & RecordLimited)
+            m_recordLimited.push_back(d);
         m_order.push_back(d);
         m_byName.insert(d->name().toLower(), d);
     }
-    for (const DatasetSpec &spec : kDatasets)
-        if (spec.master)
-            dataset(QString::fromLatin1(spec.name))->setMaster(dataset(QString::fromLatin1(spec.master)), spec.masterDelay);
+    for (const DatasetDeclaration &description : kDatasets)
+        if (description.master)
+            dataset(QString::fromLatin1(description.name))->setMaster(dataset(QString::fromLatin1(description.master)), description.masterDelay);
 
     // Structure writes go through the tree's procedures.
     Dataset *tree = dataset(QStringLiteral("dSpisok_Structura"));
@@ -401,7 +403,7 @@ bool TDM::OpenDs(QString *error)
 
     auto openOne = [&](const QString &name) {
         Dataset *d = dataset(name);
-        if (d->paramNames().contains(QStringLiteral("CNT_GRID")) || d->selectSql().contains(QLatin1String(":cnt_grid"), Qt::CaseInsensitive))
+        if (m_recordLimited.contains(d))
             d->setParam(QStringLiteral("CNT_GRID"), m_recordLimit);
         if (!d->open()) {
             if (error)

@@ -124,6 +124,7 @@ private:
 
     std::vector<Dataset *> m_order;  // declaration order
     QHash<QString, Dataset *> m_byName;
+    QList<Dataset *> m_recordLimited;  // datasets that read FIRST(:Cnt_Grid) rows
     QHash<QString, DatasetModel *> m_models;
 
     QTimer m_retryTimer;

@@ -254,6 +254,17 @@ void Dataset::applyMasterParams()
     }
 }
 
+void Dataset::runSelect(int firstRows)
+{
+    prepareSelect();
+    applyMasterParams();
+    for (const QString &p : std::as_const(m_paramNames))
+        m_select->setParam(p, m_params.value(p));
+    m_select->execute(m_context.readTransaction());
+    m_cursorOpen = true;
+    fetchInto(m_fetchAll || !m_sort.isEmpty() ? INT_MAX : firstRows);
+}
+
 bool Dataset::open()
 {
     if (isOpen())
@@ -263,13 +274,7 @@ bool Dataset::open()
     m_view.clear();
     m_current = -1;
     const bool ok = runGuarded([&] {
-        prepareSelect();
-        applyMasterParams();
-        for (const QString &p : std::as_const(m_paramNames))
-            m_select->setParam(p, m_params.value(p));
-        m_select->execute(m_context.readTransaction());
-        m_cursorOpen = true;
-        fetchInto(m_fetchAll || !m_sort.isEmpty() ? INT_MAX : kFetchBatch);
+        runSelect(kFetchBatch);
     });
     if (!ok) {
         m_cursorOpen = false;
@@ -327,13 +332,7 @@ bool Dataset::refresh()
     m_rows.clear();
     m_view.clear();
     const bool ok = runGuarded([&] {
-        prepareSelect();
-        applyMasterParams();
-        for (const QString &p : std::as_const(m_paramNames))
-            m_select->setParam(p, m_params.value(p));
-        m_select->execute(m_context.readTransaction());
-        m_cursorOpen = true;
-        fetchInto(m_fetchAll || !m_sort.isEmpty() ? INT_MAX : std::max(kFetchBatch, currentPos + 1));
+        runSelect(std::max(kFetchBatch, currentPos + 1));
     });
     for (Row &r : pending) {
         if (r.pending == Pending::Insert) {

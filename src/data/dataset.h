@@ -168,6 +168,8 @@ private:
 
     bool runGuarded(const std::function<void()> &work);
     void prepareSelect();
+    // Executes the select with the current parameters and fetches the first rows.
+    void runSelect(int firstRows);
     void readFields();
     void fetchInto(int count);
     void rebuildView();

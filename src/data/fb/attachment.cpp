@@ -2,59 +2,23 @@
 
 #include "data/fb/client.h"
 #include "data/fb/error.h"
+#include "data/fb/parameter_block.h"
+
+#include <firebird/Interface.h>
 
 namespace fb {
 
 namespace {
 
-// RAII owner of a parameter-block builder.
-struct XpbBuilder
-{
-    explicit XpbBuilder(unsigned kind)
-    {
-        Status status;
-        builder = Client::instance().util()->getXpbBuilder(status.get(), kind, nullptr, 0);
-        status.check();
-    }
-    ~XpbBuilder() { builder->dispose(); }
-    void addString(unsigned char tag, const QString &value)
-    {
-        Status status;
-        builder->insertString(status.get(), tag, value.toUtf8().constData());
-        status.check();
-    }
-    void addInt(unsigned char tag, int value)
-    {
-        Status status;
-        builder->insertInt(status.get(), tag, value);
-        status.check();
-    }
-    const unsigned char *buffer()
-    {
-        Status status;
-        const unsigned char *b = builder->getBuffer(status.get());
-        status.check();
-        return b;
-    }
-    unsigned length()
-    {
-        Status status;
-        const unsigned l = builder->getBufferLength(status.get());
-        status.check();
-        return l;
-    }
-    Firebird::IXpbBuilder *builder = nullptr;
-};
-
-void fillDpb(XpbBuilder &dpb, const ConnectParams &params)
+void fillDpb(ParameterBlock &dpb, const ConnectParams &params)
 {
     // File names and the login travel as UTF-8; data travels in the charset.
-    dpb.addInt(isc_dpb_utf8_filename, 1);
+    dpb.integer(isc_dpb_utf8_filename, 1);
     if (!params.user.isEmpty())
-        dpb.addString(isc_dpb_user_name, params.user);
+        dpb.string(isc_dpb_user_name, params.user);
     if (!params.password.isEmpty())
-        dpb.addString(isc_dpb_password, params.password);
-    dpb.addString(isc_dpb_lc_ctype, params.charset);
+        dpb.string(isc_dpb_password, params.password);
+    dpb.string(isc_dpb_lc_ctype, params.charset);
 }
 
 } // namespace
@@ -67,25 +31,25 @@ Attachment::Attachment(Firebird::IAttachment *handle, ConnectParams params)
 
 std::unique_ptr<Attachment> Attachment::attach(const ConnectParams &params)
 {
-    XpbBuilder dpb(Firebird::IXpbBuilder::DPB);
+    ParameterBlock dpb(Firebird::IXpbBuilder::DPB);
     fillDpb(dpb, params);
     Status status;
     Firebird::IAttachment *handle = Client::instance().provider()->attachDatabase(
-        status.get(), params.database.toUtf8().constData(), dpb.length(), dpb.buffer());
+        status.get(), params.database.toUtf8().constData(), dpb.length(), dpb.data());
     status.check();
     return std::unique_ptr<Attachment>(new Attachment(handle, params));
 }
 
 std::unique_ptr<Attachment> Attachment::create(const ConnectParams &params, int pageSize)
 {
-    XpbBuilder dpb(Firebird::IXpbBuilder::DPB);
+    ParameterBlock dpb(Firebird::IXpbBuilder::DPB);
     fillDpb(dpb, params);
-    dpb.addInt(isc_dpb_sql_dialect, 3);
-    dpb.addInt(isc_dpb_page_size, pageSize);
-    dpb.addString(isc_dpb_set_db_charset, params.charset);
+    dpb.integer(isc_dpb_sql_dialect, 3);
+    dpb.integer(isc_dpb_page_size, pageSize);
+    dpb.string(isc_dpb_set_db_charset, params.charset);
     Status status;
     Firebird::IAttachment *handle = Client::instance().provider()->createDatabase(
-        status.get(), params.database.toUtf8().constData(), dpb.length(), dpb.buffer());
+        status.get(), params.database.toUtf8().constData(), dpb.length(), dpb.data());
     status.check();
     return std::unique_ptr<Attachment>(new Attachment(handle, params));
 }

@@ -2,6 +2,7 @@
 
 #include "data/fb/client.h"
 #include "data/fb/error.h"
+#include "data/fb/parameter_block.h"
 
 #include <QStringDecoder>
 #include <QThread>
@@ -12,68 +13,23 @@ namespace fb {
 
 namespace {
 
-class SpbBuilder
-{
-public:
-    explicit SpbBuilder(unsigned kind)
-    {
-        Status status;
-        m_builder = Client::instance().util()->getXpbBuilder(status.get(), kind, nullptr, 0);
-        status.check();
-    }
-    ~SpbBuilder() { m_builder->dispose(); }
-    SpbBuilder(const SpbBuilder &) = delete;
-    SpbBuilder &operator=(const SpbBuilder &) = delete;
-
-    void tag(unsigned char t)
-    {
-        Status status;
-        m_builder->insertTag(status.get(), t);
-        status.check();
-    }
-    void string(unsigned char t, const QString &value)
-    {
-        Status status;
-        m_builder->insertString(status.get(), t, value.toUtf8().constData());
-        status.check();
-    }
-    void integer(unsigned char t, int value)
-    {
-        Status status;
-        m_builder->insertInt(status.get(), t, value);
-        status.check();
-    }
-    std::vector<unsigned char> bytes()
-    {
-        Status status;
-        const unsigned char *b = m_builder->getBuffer(status.get());
-        const unsigned len = m_builder->getBufferLength(status.get());
-        status.check();
-        return {b, b + len};
-    }
-
-private:
-    Firebird::IXpbBuilder *m_builder = nullptr;
-};
-
 // Owns the service manager attachment for one job.
 class ServiceAttachment
 {
 public:
     explicit ServiceAttachment(const ServiceParams &params)
     {
-        SpbBuilder spb(Firebird::IXpbBuilder::SPB_ATTACH);
+        ParameterBlock spb(Firebird::IXpbBuilder::SPB_ATTACH);
         if (!params.user.isEmpty())
             spb.string(isc_spb_user_name, params.user);
         if (!params.password.isEmpty())
             spb.string(isc_spb_password, params.password);
         spb.tag(isc_spb_utf8_filename);
-        const std::vector<unsigned char> block = spb.bytes();
         const QString manager = params.server.isEmpty() ? QStringLiteral("service_mgr")
                                                         : params.server + QStringLiteral(":service_mgr");
         Status status;
         m_service = Client::instance().provider()->attachServiceManager(
-            status.get(), manager.toUtf8().constData(), unsigned(block.size()), block.data());
+            status.get(), manager.toUtf8().constData(), spb.length(), spb.data());
         status.check();
     }
     ~ServiceAttachment()
@@ -86,10 +42,10 @@ public:
     ServiceAttachment(const ServiceAttachment &) = delete;
     ServiceAttachment &operator=(const ServiceAttachment &) = delete;
 
-    void start(const std::vector<unsigned char> &request)
+    void start(ParameterBlock &request)
     {
         Status status;
-        m_service->start(status.get(), unsigned(request.size()), request.data());
+        m_service->start(status.get(), request.length(), request.data());
         status.check();
     }
 
@@ -156,12 +112,12 @@ bool Service::backup(const ServiceParams &params, const QString &database, const
                      const LineHandler &onLine)
 {
     ServiceAttachment service(params);
-    SpbBuilder request(Firebird::IXpbBuilder::SPB_START);
+    ParameterBlock request(Firebird::IXpbBuilder::SPB_START);
     request.tag(isc_action_svc_backup);
     request.string(isc_spb_dbname, database);
     request.string(isc_spb_bkp_file, backupFile);
     request.tag(isc_spb_verbose);
-    service.start(request.bytes());
+    service.start(request);
     return service.drain(onLine);
 }
 
@@ -169,14 +125,14 @@ bool Service::restore(const ServiceParams &params, const QString &backupFile, co
                       const LineHandler &onLine, int pageSize)
 {
     ServiceAttachment service(params);
-    SpbBuilder request(Firebird::IXpbBuilder::SPB_START);
+    ParameterBlock request(Firebird::IXpbBuilder::SPB_START);
     request.tag(isc_action_svc_restore);
     request.string(isc_spb_bkp_file, backupFile);
     request.string(isc_spb_dbname, database);
     request.integer(isc_spb_res_page_size, pageSize);
     request.integer(isc_spb_options, isc_spb_res_replace);
     request.tag(isc_spb_verbose);
-    service.start(request.bytes());
+    service.start(request);
     return service.drain(onLine);
 }
 

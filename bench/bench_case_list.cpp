@@ -6,12 +6,13 @@
 //
 // With --db, an existing database of that path is reused (it is created
 // when missing), so repeated runs skip the filling.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/database_creator.h"
 #include "data/dataset.h"
 #include "data/fb/attachment.h"
 #include "data/fb/client.h"
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 #include "data/fb/error.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
@@ -131,7 +132,7 @@ struct Filler
             const QDate made = start.addDays(i * 1400 / count);
             const bool legal = rnd.bounded(10) == 0;
             const bool heard = i < count * 9 / 10;
-            const fb::Decimal fine(qint64(500 + rnd.bounded(60)) * 10000, 2);
+            const zelvar::Decimal fine(qint64(500 + rnd.bounded(60)) * 10000, 2);
             insertCase.clearParams();
             insertCase.setParam(QStringLiteral("ID"), i);
             insertCase.setParam(QStringLiteral("NN"), i);
@@ -336,7 +337,7 @@ int main(int argc, char **argv)
         std::vector<zelvar::Dataset *> opened;
         double peak = 0;
         for (int r = 0; r < std::max(3, runs / 5); ++r) {
-            zelvar::TDM dm(config);
+            zelvar::TDM dm(config, zelvar::ui::dialogPrompts());
             dm.connectDatabase();
             QElapsedTimer t;
             t.start();

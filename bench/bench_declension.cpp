@@ -4,7 +4,7 @@
 // buffers. The best of R runs counts.
 //
 //   bench_declension [--names N] [--runs R]
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 #include "text/declension.h"
 #include "text/padeg.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     std::vector<QByteArray> encoded;
     encoded.reserve(names.size());
     for (const QString &n : names)
-        encoded.push_back(fb::win1251::encode(n));
+        encoded.push_back(zelvar::win1251::encode(n));
 
     Declension &declension = Declension::shared();
     declension.fullName(names.front(), GrammaticalCase::Genitive); // the built-in list is read once

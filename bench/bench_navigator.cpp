@@ -8,6 +8,7 @@
 //
 // With --db, an existing database of that path is reused (created and
 // filled when missing); bench_case_list's databases serve as well.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/database_creator.h"
 #include "data/dataset.h"
@@ -170,7 +171,7 @@ int main(int argc, char **argv)
         config.dataBasePath = dbPath;
         config.localDataPath = temp.path();
         config.recordLimit = QStringLiteral("500");
-        zelvar::TDM dm(config);
+        zelvar::TDM dm(config, zelvar::ui::dialogPrompts());
         dm.connectDatabase();
         zelvar::Dataset *setNav = dm.dataset(QStringLiteral("dSet_nav"));
         if (!setNav->open() || !setNav->locate({QStringLiteral("ID")}, {3}))

@@ -1,5 +1,5 @@
 #include "data/database_creator.h"
-#include "data/fb/error.h"
+#include "data/database_error.h"
 #include "data/local_config.h"
 
 #include "app/startup.h"
@@ -42,7 +42,7 @@ int createDatabase(const QCommandLineParser &args)
         }
         out << "База данных создана: " << params.database << "\n";
         return 0;
-    } catch (const fb::Error &e) {
+    } catch (const zelvar::DatabaseError &e) {
         err << "Не удалось создать базу данных: " << e.message() << "\n";
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "app/form_storage.h"
 
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>

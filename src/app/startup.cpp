@@ -11,9 +11,10 @@
 #include "app/window_catalog.h"
 #include "data/data_module.h"
 #include "data/database_creator.h"
-#include "data/fb/error.h"
-#include "data/ini_file.h"
+#include "data/database_error.h"
+#include "base/ini_file.h"
 #include "text/declension.h"
+#include "ui/dialog_prompts.h"
 #include "ui/dialogs.h"
 #include "ui/stderr_dialogs.h"
 #include "ui/wait_form.h"
@@ -77,7 +78,7 @@ bool Startup::prepareFirstStart(LocalConfig &config, QString *error)
                 *error = QStringLiteral("Не удалось создать базу данных %1:\n%2").arg(database, failures.left(2000));
                 return false;
             }
-        } catch (const fb::Error &e) {
+        } catch (const DatabaseError &e) {
             *error = QStringLiteral("Не удалось создать базу данных %1:\n%2").arg(database, e.message());
             return false;
         }
@@ -108,11 +109,11 @@ bool Startup::start()
     FormStorage::setIniPath(m_config.setupIniPath());
     text::Declension::shared().setDataFolder(m_config.dataPath);
 
-    m_dm = std::make_unique<TDM>(m_config);
+    m_dm = std::make_unique<TDM>(m_config, ui::dialogPrompts());
     QApplication::processEvents();
     try {
         m_dm->connectDatabase();
-    } catch (const fb::Error &e) {
+    } catch (const DatabaseError &e) {
         ui::dialogs().message(nullptr, ui::Dialogs::Icon::Critical, QStringLiteral("Error DataBase"), e.message(),
                               QMessageBox::Ok, QMessageBox::Ok);
     }

@@ -1,7 +1,7 @@
 #include "app/tf_cnt_grid.h"
 
 #include "data/data_module.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "ui/dialogs.h"
 
 #include <QDialogButtonBox>

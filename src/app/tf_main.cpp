@@ -5,8 +5,8 @@
 #include "app/tf_menu.h"
 #include "app/window_catalog.h"
 #include "data/data_module.h"
-#include "data/fb/error.h"
-#include "data/ini_file.h"
+#include "data/database_error.h"
+#include "base/ini_file.h"
 #include "ui/dialogs.h"
 #include "ui/wait_form.h"
 
@@ -279,14 +279,13 @@ void TfMain::openWorkMenu()
         default: break;
         }
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor busy;
     m_menu->collapseToTop();
     QWidget *sub = m_menu->parentWidget();
     if (!sub->isVisible())
         sub->show();
     m_menu->show();
     m_mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sub));
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- the window list ----
@@ -424,22 +423,26 @@ void TfMain::runCommand(const QString &command)
 
 void TfMain::reopenDatabase()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor busy;
     closeAllWindows();
     TDM *dm = TDM::instance();
     if (dm) {
         dm->Close_ds();
-        QString error;
         if (!dm->isConnected()) {
             try {
                 dm->connectDatabase();
-            } catch (const fb::Error &) {
+            } catch (const DatabaseError &e) {
+                busy.release();
+                ui::dialogs().message(this, ui::Dialogs::Icon::Critical, QStringLiteral("Error DataBase"), e.message(),
+                                      QMessageBox::Ok, QMessageBox::Ok);
             }
         }
-        if (dm->isConnected() && !dm->OpenDs(&error))
+        if (dm->isConnected() && !dm->OpenDs()) {
+            busy.release();
             ui::dialogs().error(this, QStringLiteral("Ошибка открытия таблицы БД! Обратитесь к администратору"));
+        }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (m_menuOpenFlag)
         openWorkMenu();
 }

@@ -3,7 +3,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "ui/data_grid.h"
 #include "ui/grid_item_delegate.h"
 #include "ui/record_navigator.h"

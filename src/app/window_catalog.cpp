@@ -13,28 +13,9 @@ struct Row
 
 using K = WindowCatalog::Kind;
 
+// The windows whose subsystem does not describe them itself; the
+// directories bring their captions from their descriptions.
 const Row kWindows[] = {
-    {"TfSp_Stat", "Статьи административного кодекса", K::Modal},
-    {"TfSp_AdmK", "Справочник членов административной комиссии", K::Modal},
-    {"TfSp_Podrazdelen", "Справочник подразделений", K::Modal},
-    {"TfSp_Upolnom", "Уполномоченные лица", K::Modal},
-    {"TfSp_Org", "Справочник органов, из которых поступают решения по делам об АП", K::Modal},
-    {"TfSp_Dolgnost_Org", "Справочник должностей", K::Modal},
-    {"TfSp_Upolnom_Org", "Должностные лица, принимающие решения по делам об АП", K::Modal},
-    {"TfSp_Street", "Справочник улиц", K::Modal},
-    {"TfSp_Punkt", "Справочник населенных пунктов", K::Modal},
-    {"TfSp_Doc", "Справочник документов, удостоверяющих личность", K::Modal},
-    {"TfSp_Nationality", "Справочник стран", K::Modal},
-    {"TfSp_Poluchat", "Получатели платежей (штрафов за административные правонарушения)", K::Modal},
-    {"TfSp_Bank", "Справочник банков", K::Modal},
-    {"TfSp_KBK", "Справочник кодов бюджетной классификации (КБК)", K::Modal},
-    {"TfSp_Stat_koAP", "Справочник оснований для прекращения дела об АП (статьи КоАП РФ)", K::Modal},
-    {"TfSp_Doc_Rass", "Справочник типовых документов, используемых при рассмотрении дела", K::Modal},
-    {"TfSp_pr_Otlogen_Rass", "Причины отложения рассмотрения дела об АП ", K::Modal},
-    {"TfSp_Obst_Otyag", "Обстоятельства, отягчающие административную ответственность", K::Modal},
-    {"TfSp_SSP", "Справочник органов ФССП", K::Modal},
-    {"TfSp_Dolgnost_AdmK_SYS", "_SYS Справочник должностей, входящих в административную комиссию", K::Modal},
-    {"TfSp_Status_Delo_SYS", "_SYS Справочник статусов дела об АП", K::Modal},
     {"TfSpisok_Komiss", "Список заседаний административной комиссии", K::Modal},
     {"TfTemplet", "Список шаблонов выходных документов", K::Modal},
     {"TfParams", "Параметры программы", K::Child},
@@ -80,6 +61,16 @@ void WindowCatalog::registerFactory(const QString &className, Factory factory)
             return;
         }
     m_entries.push_back({className, className, Kind::Modal, std::move(factory)});
+}
+
+void WindowCatalog::registerWindow(const QString &className, const QString &caption, Kind kind, Factory factory)
+{
+    for (Entry &e : m_entries)
+        if (e.className == className) {
+            e = {className, caption, kind, std::move(factory)};
+            return;
+        }
+    m_entries.push_back({className, caption, kind, std::move(factory)});
 }
 
 QStringList WindowCatalog::classesWithoutFactory() const

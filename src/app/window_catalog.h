@@ -29,7 +29,10 @@ public:
     static WindowCatalog &instance();
 
     const Entry *find(const QString &className) const;
+    // The factory of a window the catalog lists.
     void registerFactory(const QString &className, Factory factory);
+    // A window that its subsystem describes, caption included.
+    void registerWindow(const QString &className, const QString &caption, Kind kind, Factory factory);
     QStringList classesWithoutFactory() const;
 
 private:

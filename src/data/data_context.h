@@ -10,6 +10,8 @@ class Error;
 
 namespace zelvar {
 
+class Dataset;
+
 // What a dataset needs from the data module: the connection, the two
 // transactions, and the one hook through which every database error goes.
 class DataContext
@@ -28,6 +30,14 @@ public:
     // transaction back and tells the user; a lost connection starts the
     // recovery instead.
     virtual void databaseError(const QString &objectName, const fb::Error &error) = 0;
+
+    // A dataset is about to send a write. Inside a unit of work the context
+    // keeps the dataset's cached rows to put back if the unit fails; false
+    // when the unit has already failed and nothing more may be written.
+    virtual bool aboutToWrite(Dataset &dataset) = 0;
+    // Ends a write: commits it at once, or, inside a unit of work, leaves
+    // it to the unit's commit.
+    virtual void commitWrite() = 0;
 };
 
 } // namespace zelvar

@@ -1,13 +1,14 @@
 #include "data/data_module.h"
+#include "data/checked_names.h"
 
 #include "data/dataset_model.h"
 #include "data/fb/attachment.h"
 #include "data/fb/error.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "ui/dialogs.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QGuiApplication>
 
 namespace zelvar {
@@ -43,74 +44,77 @@ struct DatasetDeclaration
     int flags;
     const char *master;
     int masterDelay;
+    // "COLUMN=PARAM;...": what a new detail row takes from the master's
+    // parameters (its foreign key to the master's row).
+    const char *masterLink;
 };
 
 const DatasetDeclaration kDatasets[] = {
-    {"dSpisok_Reg_Post", "select first :cnt_grid * from SPISOK_REG_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
-    {"dReg_post", "select * from REG_POST where ID = :ID", "REG_POST", "GEN_REG_POST_ID", kIUD, ChangedOnly, "dSpisok_Reg_Post", 0},
-    {"dSostNarushen", "select SOSTNARUSHEN from REG_POST where ID_SP_ST = :ID_SP_ST and SOSTNARUSHEN is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000},
-    {"dComent_Prekr", "select COMENT_PREKR from REG_POST where ID_SP_ST = :ID_SP_ST and COMENT_PREKR is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000},
-    {"dPasp_Vidan", "select distinct PASP_VIDAN from REG_POST where PASP_VIDAN is not null order by 1", nullptr, nullptr, kNone, None, nullptr, 0},
-    {"dPayments", "select * from PAYMENTS where ID_REG = :MAS_ID order by DATA_PAY, ID", "PAYMENTS", "GEN_PAYMENTS_ID", kIUD, FetchAll, "dReg_post", 1000},
-    {"dDoc_Delo", "select * from DOC_DELO where ID_REG = :MAS_ID and PR_OTMENA is null order by ID", "DOC_DELO", "GEN_DOC_DELO_ID", kIUD, KeyOnCreate | FetchAll, "dReg_post", 0},
-    {"dOpred_Otlogen", "select * from OPRED_OTLOGEN where ID_DOC_DELO = :MAS_ID", "OPRED_OTLOGEN", "GEN_OPRED_OTLOGEN_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dOtvod", "select * from OTVOD where ID_DOC_DELO = :MAS_ID", "OTVOD", "GEN_OTVOD_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dOut_Doc", "select * from OUT_DOC where ID_DOC_DELO = :MAS_ID", "OUT_DOC", "GEN_OUT_DOC_ID", kIU, KeyOnCreate | FetchAll, "dDoc_Delo", 0},
-    {"dOtmena_Post", "select * from OTMENA_POST where ID_DOC_DELO = :MAS_ID", "OTMENA_POST", "GEN_OTMENA_POST_ID", kIU, KeyOnCreate | ChangedOnly | FetchAll, "dDoc_Delo", 0},
-    {"dOpred_Podved", "select * from OPRED_PODVED where ID_DOC_DELO = :MAS_ID", "OPRED_PODVED", "GEN_OPRED_PODVED_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dOpred_Istrebovan", "select * from OPRED_ISTREBOVAN where ID_DOC_DELO = :MAS_ID", "OPRED_ISTREBOVAN", "GEN_OPRED_ISTREBOVAN_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dOpred_Privod", "select * from OPRED_PRIVOD where ID_DOC_DELO = :MAS_ID", "OPRED_PRIVOD", "GEN_OPRED_PRIVOD_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dOpred_Ispravlen", "select * from OPRED_ISPRAVLEN where ID_DOC_DELO = :MAS_ID", "OPRED_ISPRAVLEN", "GEN_OPRED_ISPRAVLEN_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dIP", "select * from IP where ID_DOC_DELO = :MAS_ID", "IP", "GEN_IP_ID", kIU, FetchAll, "dDoc_Delo", 0},
-    {"dEdited_Doc", "select * from EDITED_DOC where ID_OPRED_ISPRAVLEN = :MAS_ID", "EDITED_DOC", "GEN_EDITED_DOC_ID", kIUD, FetchAll, "dOpred_Ispravlen", 0},
-    {"dDoc_Rass", "select * from DOC_RASS where ID_REG_POST = :MAS_ID order by ID", "DOC_RASS", "GEN_DOC_RASS_ID", kIUD, FetchAll, "dSpisok_Reg_Post", 0},
-    {"dFile_Doc", "select * from FILE_DOC where ID_REG = :MAS_ID order by ID", "FILE_DOC", "GEN_FILE_DOC_ID", kID, None, "dReg_post", 0},
-    {"dStructura", "select * from STRUCTURA where ID = :UPOLNOM", "STRUCTURA", "GEN_STRUCTURA_ID", kIUD, None, "dReg_post", 0},
-    {"dSPISOK_ADMK_STRUCTURE_KOMISS", "select * from SPISOK_ADMK_STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :ID_ZASEDAN_KOMISS order by ID", nullptr, nullptr, kNone, FetchAll, "dSpisok_Reg_Post", 0},
-    {"dSpisok_All_Prot", "select first :cnt_grid * from SPISOK_ALL_PROT order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
-    {"dSpisok_All_Doc_Delo", "select first :cnt_grid * from SPISOK_ALL_DOC_DELO order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
-    {"dSpisok_All_Out_Doc", "select first :cnt_grid * from SPISOK_ALL_OUT_DOC order by ID_DOC_DELO desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
-    {"dSpisok_Payments", "select first :cnt_grid * from SPISOK_PAYMENTS order by DATA_PAY desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
-    {"dJournal_Post", "select first :cnt_grid * from JOURNAL_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0},
-    {"dPrint_Reestr", "select * from PRINT_REESTR order by NN", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
-    {"dPrint_Reestr_Izv", "select * from PRINT_REESTR_IZV order by NN", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
-    {"dSpisok_Komiss", "select * from ZASEDAN_KOMISS order by ID desc", "ZASEDAN_KOMISS", "GEN_ZASEDAN_KOMISS_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSTRUCTURE_KOMISS", "select * from STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :MAS_ID order by ID", "STRUCTURE_KOMISS", "GEN_STRUCTURE_KOMISS_ID", kIUD, FetchAll, "dSpisok_Komiss", 0},
-    {"dSpisok_Structura", "select ID, ID_PARENT, IMAGE_INDEX, ID_ITEM, NAIM from SPISOK_STRUCTURA order by ID_PARENT", "SPISOK_STRUCTURA", nullptr, kIUD, FetchAll, nullptr, 0},
+    {"dSpisok_Reg_Post", "select first :cnt_grid * from SPISOK_REG_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
+    {"dReg_post", "select * from REG_POST where ID = :ID", "REG_POST", "GEN_REG_POST_ID", kIUD, ChangedOnly, "dSpisok_Reg_Post", 0, nullptr},
+    {"dSostNarushen", "select SOSTNARUSHEN from REG_POST where ID_SP_ST = :ID_SP_ST and SOSTNARUSHEN is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000, nullptr},
+    {"dComent_Prekr", "select COMENT_PREKR from REG_POST where ID_SP_ST = :ID_SP_ST and COMENT_PREKR is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000, nullptr},
+    {"dPasp_Vidan", "select distinct PASP_VIDAN from REG_POST where PASP_VIDAN is not null order by 1", nullptr, nullptr, kNone, None, nullptr, 0, nullptr},
+    {"dPayments", "select * from PAYMENTS where ID_REG = :MAS_ID order by DATA_PAY, ID", "PAYMENTS", "GEN_PAYMENTS_ID", kIUD, FetchAll, "dReg_post", 1000, "ID_REG=MAS_ID"},
+    {"dDoc_Delo", "select * from DOC_DELO where ID_REG = :MAS_ID and PR_OTMENA is null order by ID", "DOC_DELO", "GEN_DOC_DELO_ID", kIUD, KeyOnCreate | FetchAll, "dReg_post", 0, "ID_REG=MAS_ID"},
+    {"dOpred_Otlogen", "select * from OPRED_OTLOGEN where ID_DOC_DELO = :MAS_ID", "OPRED_OTLOGEN", "GEN_OPRED_OTLOGEN_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOtvod", "select * from OTVOD where ID_DOC_DELO = :MAS_ID", "OTVOD", "GEN_OTVOD_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOut_Doc", "select * from OUT_DOC where ID_DOC_DELO = :MAS_ID", "OUT_DOC", "GEN_OUT_DOC_ID", kIU, KeyOnCreate | FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOtmena_Post", "select * from OTMENA_POST where ID_DOC_DELO = :MAS_ID", "OTMENA_POST", "GEN_OTMENA_POST_ID", kIU, KeyOnCreate | ChangedOnly | FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOpred_Podved", "select * from OPRED_PODVED where ID_DOC_DELO = :MAS_ID", "OPRED_PODVED", "GEN_OPRED_PODVED_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOpred_Istrebovan", "select * from OPRED_ISTREBOVAN where ID_DOC_DELO = :MAS_ID", "OPRED_ISTREBOVAN", "GEN_OPRED_ISTREBOVAN_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOpred_Privod", "select * from OPRED_PRIVOD where ID_DOC_DELO = :MAS_ID", "OPRED_PRIVOD", "GEN_OPRED_PRIVOD_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dOpred_Ispravlen", "select * from OPRED_ISPRAVLEN where ID_DOC_DELO = :MAS_ID", "OPRED_ISPRAVLEN", "GEN_OPRED_ISPRAVLEN_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dIP", "select * from IP where ID_DOC_DELO = :MAS_ID", "IP", "GEN_IP_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
+    {"dEdited_Doc", "select * from EDITED_DOC where ID_OPRED_ISPRAVLEN = :MAS_ID", "EDITED_DOC", "GEN_EDITED_DOC_ID", kIUD, FetchAll, "dOpred_Ispravlen", 0, "ID_OPRED_ISPRAVLEN=MAS_ID"},
+    {"dDoc_Rass", "select * from DOC_RASS where ID_REG_POST = :MAS_ID order by ID", "DOC_RASS", "GEN_DOC_RASS_ID", kIUD, FetchAll, "dSpisok_Reg_Post", 0, "ID_REG_POST=MAS_ID"},
+    {"dFile_Doc", "select * from FILE_DOC where ID_REG = :MAS_ID order by ID", "FILE_DOC", "GEN_FILE_DOC_ID", kID, None, "dReg_post", 0, "ID_REG=MAS_ID"},
+    {"dStructura", "select * from STRUCTURA where ID = :UPOLNOM", "STRUCTURA", "GEN_STRUCTURA_ID", kIUD, None, "dReg_post", 0, nullptr},
+    {"dSPISOK_ADMK_STRUCTURE_KOMISS", "select * from SPISOK_ADMK_STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :ID_ZASEDAN_KOMISS order by ID", nullptr, nullptr, kNone, FetchAll, "dSpisok_Reg_Post", 0, nullptr},
+    {"dSpisok_All_Prot", "select first :cnt_grid * from SPISOK_ALL_PROT order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
+    {"dSpisok_All_Doc_Delo", "select first :cnt_grid * from SPISOK_ALL_DOC_DELO order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
+    {"dSpisok_All_Out_Doc", "select first :cnt_grid * from SPISOK_ALL_OUT_DOC order by ID_DOC_DELO desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
+    {"dSpisok_Payments", "select first :cnt_grid * from SPISOK_PAYMENTS order by DATA_PAY desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
+    {"dJournal_Post", "select first :cnt_grid * from JOURNAL_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
+    {"dPrint_Reestr", "select * from PRINT_REESTR order by NN", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
+    {"dPrint_Reestr_Izv", "select * from PRINT_REESTR_IZV order by NN", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
+    {"dSpisok_Komiss", "select * from ZASEDAN_KOMISS order by ID desc", "ZASEDAN_KOMISS", "GEN_ZASEDAN_KOMISS_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSTRUCTURE_KOMISS", "select * from STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :MAS_ID order by ID", "STRUCTURE_KOMISS", "GEN_STRUCTURE_KOMISS_ID", kIUD, FetchAll, "dSpisok_Komiss", 0, "ID_ZASEDAN_KOMISS=MAS_ID"},
+    {"dSpisok_Structura", "select ID, ID_PARENT, IMAGE_INDEX, ID_ITEM, NAIM from SPISOK_STRUCTURA order by ID_PARENT", "SPISOK_STRUCTURA", nullptr, kIUD, FetchAll, nullptr, 0, nullptr},
     {"dSpisok_Structura2", "select S.ID, S.ID_PARENT, S.IMAGE_INDEX, S.ID_ITEM, S.NAIM, P.NAIM_PODRAZDELEN from SPISOK_STRUCTURA S "
                            "left join SP_UPOLNOM U on U.ID = S.ID_ITEM left join SP_PODRAZDELEN P on P.ID = U.ID_SP_PODRAZDELEN "
-                           "where S.IMAGE_INDEX <> 13 order by S.NAIM", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
-    {"dAdress", "select * from ADRESS order by ID_PARENT", "ADRESS", "GEN_ADRESS_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dParams", "select * from PARAMS where SHOWING = 1 order by ID", "PARAMS", "GEN_PARAMS_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSet_nav", "select * from SET_NAV order by ID", "SET_NAV", nullptr, kU, FetchAll, nullptr, 0},
-    {"dHelp", "select * from HELP order by ID", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
-    {"dTemplet", "select * from TEMPLET order by ID_VID_DOC_DELO, NARUSHEN", "TEMPLET", "GEN_TEMPLET_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dStatus_Delo", "select * from STATUS_DELO order by ID", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
-    {"dSp_Vid_Doc_Delo", "select * from SP_VID_DOC_DELO order by ID", "SP_VID_DOC_DELO", nullptr, kU, FetchAll, nullptr, 0},
-    {"dSp_Dolgnost_AdmK_SYS", "select * from SP_DOLGN_ADMK order by ID", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
-    {"dSpisok_Admk", "select * from SPISOK_ADMK order by FIO", nullptr, nullptr, kNone, FetchAll, nullptr, 0},
+                           "where S.IMAGE_INDEX <> 13 order by S.NAIM", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
+    {"dAdress", "select * from ADRESS order by ID_PARENT", "ADRESS", "GEN_ADRESS_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dParams", "select * from PARAMS where SHOWING = 1 order by ID", "PARAMS", "GEN_PARAMS_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSet_nav", "select * from SET_NAV order by ID", "SET_NAV", nullptr, kU, FetchAll, nullptr, 0, nullptr},
+    {"dHelp", "select * from HELP order by ID", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
+    {"dTemplet", "select * from TEMPLET order by ID_VID_DOC_DELO, NARUSHEN", "TEMPLET", "GEN_TEMPLET_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dStatus_Delo", "select * from STATUS_DELO order by ID", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Vid_Doc_Delo", "select * from SP_VID_DOC_DELO order by ID", "SP_VID_DOC_DELO", nullptr, kU, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Dolgnost_AdmK_SYS", "select * from SP_DOLGN_ADMK order by ID", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
+    {"dSpisok_Admk", "select * from SPISOK_ADMK order by FIO", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
     // reference directories
-    {"dSp_AdmK", "select * from SP_ADMK order by FAM_AK, NAME_AK", "SP_ADMK", "GEN_SP_ADMK_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Upolnom", "select * from SP_UPOLNOM order by FAM_U, NAME_U", "SP_UPOLNOM", "GEN_SP_UPOLNOM_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_Podrazdelen", "select * from SP_PODRAZDELEN order by NAIM_PODRAZDELEN", "SP_PODRAZDELEN", "GEN_SP_PODRAZDELEN_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_Doc", "select * from SP_DOC order by NAIM_DOC", "SP_DOC", "GEN_SP_DOC_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_Punkt", "select * from SP_PUNKT order by NAIM_PUNKT", "SP_PUNKT", "GEN_SP_PUNKT_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_Street", "select * from SP_STREET order by NAIM_STREET", "SP_STREET", "GEN_SP_STREET_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_Stat", "select * from SP_STAT order by NAIM_ST_SOCR", "SP_STAT", "GEN_SP_STAT_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSP_Stat_koAP", "select * from SP_STAT_KOAP order by GROUP_OSNOVAN, NAIM_ST_SOCR", "SP_STAT_KOAP", "GEN_SP_STAT_KOAP_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_KBK", "select * from SP_KBK order by KBK", "SP_KBK", "GEN_SP_KBK_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_SSP", "select * from SP_SSP order by NAIM_SSP", "SP_SSP", "GEN_SP_SSP_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Poluchat", "select * from SP_POLUCHAT order by NAIM_POLUCHAT", "SP_POLUCHAT", "GEN_SP_POLUCHAT_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Bank", "select * from SP_BANK order by NAIM", "SP_BANK", "GEN_SP_BANK_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_ORG", "select * from SP_ORG order by NAIM_ORG", "SP_ORG", "GEN_SP_ORG_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Upolnom_Rass", "select * from SP_UPOLNOM_ORG order by FAM_U, NAME_U", "SP_UPOLNOM_ORG", "GEN_SP_UPOLNOM_ORG_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0},
-    {"dSp_Dolgnost_Org", "select * from SP_DOLGN_ORG order by NAIM", "SP_DOLGN_ORG", "GEN_SP_DOLGN_ORG_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Doc_Rass", "select * from SP_DOC_RASS order by NAIM_DOC_RASS", "SP_DOC_RASS", "GEN_SP_DOC_RASS_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Pr_Otlogen_Rass", "select * from SP_PR_OTLOGEN_RASS order by ID", "SP_PR_OTLOGEN_RASS", "GEN_SP_PR_OTLOGEN_RASS_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Obst_Otyag", "select * from SP_OBST_OTYAG order by ID", "SP_OBST_OTYAG", "GEN_SP_OBST_OTYAG_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSp_Doc_Pay", "select * from SP_DOC_PAY order by NAIM_DOC", "SP_DOC_PAY", "GEN_SP_DOC_PAY_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSP_Nationality", "select * from SP_NATIONALITY order by NAME", "SP_NATIONALITY", "GEN_SP_NATIONALITY_ID", kIUD, FetchAll, nullptr, 0},
-    {"dSP_Osnovan_okonchan_IP", "select * from SP_OSNOVAN_OKONCH_IP order by OSNOVAN_OKONCH_IP", "SP_OSNOVAN_OKONCH_IP", "GEN_SP_OSNOVAN_OKONCH_IP_ID", kIUD, FetchAll, nullptr, 0},
+    {"dSp_AdmK", "select * from SP_ADMK order by FAM_AK, NAME_AK", "SP_ADMK", "GEN_SP_ADMK_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Upolnom", "select * from SP_UPOLNOM order by FAM_U, NAME_U", "SP_UPOLNOM", "GEN_SP_UPOLNOM_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_Podrazdelen", "select * from SP_PODRAZDELEN order by NAIM_PODRAZDELEN", "SP_PODRAZDELEN", "GEN_SP_PODRAZDELEN_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_Doc", "select * from SP_DOC order by NAIM_DOC", "SP_DOC", "GEN_SP_DOC_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_Punkt", "select * from SP_PUNKT order by NAIM_PUNKT", "SP_PUNKT", "GEN_SP_PUNKT_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_Street", "select * from SP_STREET order by NAIM_STREET", "SP_STREET", "GEN_SP_STREET_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_Stat", "select * from SP_STAT order by NAIM_ST_SOCR", "SP_STAT", "GEN_SP_STAT_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSP_Stat_koAP", "select * from SP_STAT_KOAP order by GROUP_OSNOVAN, NAIM_ST_SOCR", "SP_STAT_KOAP", "GEN_SP_STAT_KOAP_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_KBK", "select * from SP_KBK order by KBK", "SP_KBK", "GEN_SP_KBK_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_SSP", "select * from SP_SSP order by NAIM_SSP", "SP_SSP", "GEN_SP_SSP_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Poluchat", "select * from SP_POLUCHAT order by NAIM_POLUCHAT", "SP_POLUCHAT", "GEN_SP_POLUCHAT_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Bank", "select * from SP_BANK order by NAIM", "SP_BANK", "GEN_SP_BANK_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_ORG", "select * from SP_ORG order by NAIM_ORG", "SP_ORG", "GEN_SP_ORG_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Upolnom_Rass", "select * from SP_UPOLNOM_ORG order by FAM_U, NAME_U", "SP_UPOLNOM_ORG", "GEN_SP_UPOLNOM_ORG_ID", kIUD, ChangedOnly | FetchAll, nullptr, 0, nullptr},
+    {"dSp_Dolgnost_Org", "select * from SP_DOLGN_ORG order by NAIM", "SP_DOLGN_ORG", "GEN_SP_DOLGN_ORG_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Doc_Rass", "select * from SP_DOC_RASS order by NAIM_DOC_RASS", "SP_DOC_RASS", "GEN_SP_DOC_RASS_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Pr_Otlogen_Rass", "select * from SP_PR_OTLOGEN_RASS order by ID", "SP_PR_OTLOGEN_RASS", "GEN_SP_PR_OTLOGEN_RASS_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Obst_Otyag", "select * from SP_OBST_OTYAG order by ID", "SP_OBST_OTYAG", "GEN_SP_OBST_OTYAG_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSp_Doc_Pay", "select * from SP_DOC_PAY order by NAIM_DOC", "SP_DOC_PAY", "GEN_SP_DOC_PAY_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSP_Nationality", "select * from SP_NATIONALITY order by NAME", "SP_NATIONALITY", "GEN_SP_NATIONALITY_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSP_Osnovan_okonchan_IP", "select * from SP_OSNOVAN_OKONCH_IP order by OSNOVAN_OKONCH_IP", "SP_OSNOVAN_OKONCH_IP", "GEN_SP_OSNOVAN_OKONCH_IP_ID", kIUD, FetchAll, nullptr, 0, nullptr},
 };
 
 // The fixed opening order of the shared data after the record-limited lists.
@@ -141,9 +145,10 @@ QString sqlLevelMessage(const fb::Error &e)
 
 } // namespace
 
-TDM::TDM(const LocalConfig &config, QObject *parent)
+TDM::TDM(const LocalConfig &config, UserPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_config(config)
+    , m_prompts(prompts)
 {
     s_instance = this;
     m_retryTimer.setSingleShot(true);
@@ -179,9 +184,15 @@ void TDM::declareDatasets()
         m_order.push_back(d);
         m_byName.insert(d->name().toLower(), d);
     }
-    for (const DatasetDeclaration &description : kDatasets)
-        if (description.master)
-            dataset(QString::fromLatin1(description.name))->setMaster(dataset(QString::fromLatin1(description.master)), description.masterDelay);
+    for (const DatasetDeclaration &description : kDatasets) {
+        if (!description.master)
+            continue;
+        Dataset *detail = dataset(QString::fromLatin1(description.name));
+        detail->setMaster(dataset(QString::fromLatin1(description.master)), description.masterDelay);
+        const QString links = QString::fromLatin1(description.masterLink ? description.masterLink : "");
+        for (const QString &link : links.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            detail->addMasterLink(link.section(QLatin1Char('='), 0, 0), link.section(QLatin1Char('='), 1));
+    }
 
     // Structure writes go through the tree's procedures.
     Dataset *tree = dataset(QStringLiteral("dSpisok_Structura"));
@@ -214,7 +225,10 @@ void TDM::declareDatasets()
 
 Dataset *TDM::dataset(const QString &name) const
 {
-    return m_byName.value(name.toLower());
+    Dataset *d = m_byName.value(name.toLower());
+    if (!d)
+        unknownName("dataset", name);
+    return d;
 }
 
 DatasetModel *TDM::model(const QString &name) const
@@ -225,7 +239,9 @@ DatasetModel *TDM::model(const QString &name) const
     if (DatasetModel *m = m_models.value(key))
         return m;
     if (key.startsWith(QLatin1String("ds")))
-        return m_models.value(QLatin1Char('d') + key.mid(2));
+        if (DatasetModel *m = m_models.value(QLatin1Char('d') + key.mid(2)))
+            return m;
+    unknownName("dataset", name);
     return nullptr;
 }
 
@@ -298,6 +314,8 @@ QString TDM::composeErrorText(const QString &objectName, const fb::Error &error)
 
 void TDM::databaseError(const QString &objectName, const fb::Error &error)
 {
+    if (m_unit)
+        m_unit->failed = true;
     if (error.isLostConnection()) {
         onLostConnection();
         return;  // the interrupted operation ends silently
@@ -309,7 +327,7 @@ void TDM::databaseError(const QString &objectName, const fb::Error &error)
         } catch (const fb::Error &) {
         }
     }
-    ui::dialogs().error(nullptr, composeErrorText(objectName, error));
+    m_prompts.error(composeErrorText(objectName, error));
 }
 
 void TDM::onLostConnection()
@@ -318,10 +336,7 @@ void TDM::onLostConnection()
         return;
     m_reconnecting = true;
     emit DBZelvarLostConnect();
-    const bool retry = ui::dialogs().message(nullptr, ui::Dialogs::Icon::Warning, QString(),
-                                             QStringLiteral("Отсутствует соединение с БД! Повторить?"),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                       == QMessageBox::Yes;
+    const bool retry = m_prompts.askWarning(QStringLiteral("Отсутствует соединение с БД! Повторить?"));
     // Drop the dead connection: statements first, while their attachment
     // still exists, then the transactions and the attachment. The server is
     // gone, so each of these only fails at once and frees its handle.
@@ -362,7 +377,7 @@ void TDM::tryReconnect()
         return;
     }
     m_reconnecting = false;
-    ui::dialogs().information(nullptr, QStringLiteral("Соединение восстановлено."));
+    m_prompts.information(QStringLiteral("Соединение восстановлено."));
     emit DBZelvarAfterRestoreConnect();
     for (Dataset *d : m_order)
         CommitCacheUpdate(*d);
@@ -372,10 +387,7 @@ void TDM::CommitCacheUpdate(Dataset &dataset)
 {
     if (!dataset.hasPendingChanges())
         return;
-    const bool save = ui::dialogs().message(nullptr, ui::Dialogs::Icon::Warning, QString(),
-                                            QStringLiteral("Внимание! Имеются несохраненные данные. Записать?"),
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                      == QMessageBox::Yes;
+    const bool save = m_prompts.askWarning(QStringLiteral("Внимание! Имеются несохраненные данные. Записать?"));
     if (!save) {
         try {
             writeTransaction().rollback();
@@ -384,7 +396,7 @@ void TDM::CommitCacheUpdate(Dataset &dataset)
         return;  // the changes stay cached
     }
     if (!dataset.applyPending())
-        ui::dialogs().error(nullptr, QStringLiteral("Ошибка записи данных из буфера в БД! Обратитесь к разработчику."));
+        m_prompts.error(QStringLiteral("Ошибка записи данных из буфера в БД! Обратитесь к разработчику."));
 }
 
 // ---- shared data ----
@@ -464,22 +476,103 @@ std::optional<QVariantList> TDM::readRow(const QString &objectName, const QStrin
     }
 }
 
-bool TDM::execWrite(const QString &objectName, const QString &sql, const QVariantMap &params)
+std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QString &sql, const QVariantMap &params)
 {
+    if (unitFailed())
+        return std::nullopt;
     try {
         fb::Transaction &tr = writeTransaction();
+        QVariantList row;
         {
             fb::Statement st(attachment(), tr, sql);
             for (auto it = params.begin(); it != params.end(); ++it)
                 st.setParam(it.key(), it.value());
             st.execute(tr);
+            if (!st.columns().empty() && st.fetch())
+                row = st.row();
         }
-        tr.commit();
-        return true;
+        commitWrite();
+        return row;
     } catch (const fb::Error &e) {
         databaseError(objectName, e);
-        return false;
+        return std::nullopt;
     }
+}
+
+// ---- unit of work ----
+
+bool TDM::aboutToWrite(Dataset &dataset)
+{
+    if (!m_unit)
+        return true;
+    if (m_unit->failed)
+        return false;
+    const bool known = std::any_of(m_unit->touched.begin(), m_unit->touched.end(),
+                                   [&](const auto &entry) { return entry.first == &dataset; });
+    if (!known)
+        m_unit->touched.emplace_back(&dataset, dataset.cacheBeforeWrite());
+    return true;
+}
+
+void TDM::commitWrite()
+{
+    if (!m_unit)
+        writeTransaction().commit();
+}
+
+void TDM::beginUnit()
+{
+    Q_ASSERT_X(!m_unit, "TDM::beginUnit", "units of work do not nest");
+    m_unit.emplace();
+}
+
+bool TDM::endUnit(bool commit, const QString &objectName)
+{
+    if (!m_unit)
+        return false;
+    OpenUnit unit = std::move(*m_unit);
+    m_unit.reset();
+    if (commit && !unit.failed) {
+        try {
+            if (m_update && m_update->isActive())
+                m_update->commit();
+            return true;
+        } catch (const fb::Error &e) {
+            databaseError(objectName, e);  // rolls the transaction back
+        }
+    } else if (m_update && m_update->isActive()) {
+        try {
+            m_update->rollback();
+        } catch (const fb::Error &) {
+        }
+    }
+    // Latest first, so a dataset touched twice ends as it was first seen.
+    for (auto it = unit.touched.rbegin(); it != unit.touched.rend(); ++it)
+        it->first->restoreCache(it->second);
+    return false;
+}
+
+QString TDM::Signatory::fullName() const
+{
+    return QStringList{surname, name, patronymic}.join(QLatin1Char(' ')).simplified();
+}
+
+QString TDM::Signatory::initials() const
+{
+    return name.left(1) + QLatin1Char('.') + patronymic.left(1) + QLatin1Char('.') + surname;
+}
+
+std::optional<TDM::Signatory> TDM::secretary()
+{
+    const auto row = readRow(QStringLiteral("dSpisok_Admk"),
+                             QStringLiteral("select first 1 D.NAIM, A.FAM_AK, A.NAME_AK, A.OTCH_AK from SP_DOLGN_ADMK D "
+                                            "join SP_ADMK A on A.DOLGN = D.ID "
+                                            "where upper(D.NAIM_SVAZ) starting with upper(:S) "
+                                            "and (A.DK is null or A.DK >= current_date) order by D.ID, A.ID"),
+                             {{QStringLiteral("S"), QStringLiteral("@Sekretar_AdmK")}});
+    if (!row || row->size() < 4)
+        return std::nullopt;
+    return Signatory{row->at(0).toString(), row->at(1).toString(), row->at(2).toString(), row->at(3).toString()};
 }
 
 QString TDM::param(const QString &name)
@@ -499,7 +592,7 @@ std::optional<int> TDM::readNumber(const QString &objectName, const QString &sql
 
 bool TDM::setNumber(const QString &objectName, const QString &sql, const QString &param, int value)
 {
-    return execWrite(objectName, sql, {{param, value}});
+    return execWrite(objectName, sql, {{param, value}}).has_value();
 }
 
 int TDM::Curent_Ndoc()
@@ -516,8 +609,7 @@ int TDM::Curent_N_Komiss()
 {
     const auto n = readNumber(QStringLiteral("spCURENT_N_KOMISS"), QStringLiteral("SELECT P_N_KOMISS FROM CURENT_N_KOMISS"));
     if (!n) {
-        ui::dialogs().error(nullptr,
-                            QStringLiteral("Внимание! Процедура запроса текущего номера заседания комиссии\r\n была завершена некорректно!"),
+        m_prompts.error(QStringLiteral("Внимание! Процедура запроса текущего номера заседания комиссии\r\n была завершена некорректно!"),
                             QStringLiteral("Ошибка!"));
         return -1;
     }

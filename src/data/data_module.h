@@ -3,6 +3,7 @@
 #include "data/data_context.h"
 #include "data/dataset.h"
 #include "data/local_config.h"
+#include "data/user_prompts.h"
 
 #include <QHash>
 #include <QObject>
@@ -31,7 +32,7 @@ class TDM : public QObject, public DataContext
 {
     Q_OBJECT
 public:
-    explicit TDM(const LocalConfig &config, QObject *parent = nullptr);
+    TDM(const LocalConfig &config, UserPrompts &prompts, QObject *parent = nullptr);
     ~TDM() override;
 
     static TDM *instance() { return s_instance; }
@@ -61,6 +62,8 @@ public:
     fb::Transaction &writeTransaction() override;
     quint64 connectionGeneration() const override { return m_generation; }
     void databaseError(const QString &objectName, const fb::Error &error) override;
+    bool aboutToWrite(Dataset &dataset) override;
+    void commitWrite() override;
 
     // ---- shared data ----
     // Opens the shared datasets in their fixed order. Stops at the first
@@ -90,8 +93,28 @@ public:
     // Runs a statement in the read transaction (committed with retaining)
     // and gives its first row; the hook reports failures.
     std::optional<QVariantList> readRow(const QString &objectName, const QString &sql, const QVariantMap &params = {});
-    // Runs a statement in the update transaction and commits it.
-    bool execWrite(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+    // Runs a statement (typically a procedure) in the update transaction
+    // and commits it, or leaves the commit to the open unit of work. Gives
+    // the first row the statement returns (empty when none); nullopt when
+    // the database refused (the hook has reported it).
+    std::optional<QVariantList> execWrite(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+
+    // ---- unit of work (see UnitOfWork) ----
+    void beginUnit();
+    bool unitFailed() const { return m_unit && m_unit->failed; }
+    // Commits (commit true and nothing failed) or rolls back and puts the
+    // touched datasets' rows back. True when the unit's writes were committed.
+    bool endUnit(bool commit, const QString &objectName);
+
+    // The commission's secretary who signs printed lists and exports: the
+    // post marked "@Sekretar_AdmK" and the first current member holding it.
+    struct Signatory
+    {
+        QString post, surname, name, patronymic;
+        QString fullName() const;  // "Кравченко Мария Ивановна"
+        QString initials() const;  // "М.И.Кравченко"
+    };
+    std::optional<Signatory> secretary();
 
     // ---- help ----
     std::optional<QString> helpText(int number);
@@ -102,6 +125,7 @@ public:
     // Tests replace the way the program ends after "No" to the retry question.
     void setTerminateHandler(std::function<void()> handler) { m_terminate = std::move(handler); }
     bool isReconnecting() const { return m_reconnecting; }
+    UserPrompts &prompts() const { return m_prompts; }
 
 signals:
     void DBZelvarLostConnect();
@@ -116,6 +140,7 @@ private:
 
     static TDM *s_instance;
     LocalConfig m_config;
+    UserPrompts &m_prompts;
     int m_recordLimit = 500;
     std::unique_ptr<fb::Attachment> m_attachment;
     std::unique_ptr<fb::Transaction> m_read;
@@ -126,6 +151,13 @@ private:
     QHash<QString, Dataset *> m_byName;
     QList<Dataset *> m_recordLimited;  // datasets that read FIRST(:Cnt_Grid) rows
     QHash<QString, DatasetModel *> m_models;
+
+    struct OpenUnit
+    {
+        bool failed = false;
+        std::vector<std::pair<Dataset *, Dataset::CacheSnapshot>> touched;
+    };
+    std::optional<OpenUnit> m_unit;
 
     QTimer m_retryTimer;
     bool m_reconnecting = false;

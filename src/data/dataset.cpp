@@ -1,15 +1,15 @@
 #include "data/dataset.h"
 
+#include "data/checked_names.h"
 #include "data/data_context.h"
 #include "data/fb/attachment.h"
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 #include "data/fb/error.h"
 #include "data/fb/transaction.h"
 #include "data/sql_text.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -31,9 +31,9 @@ int compareValues(const QVariant &a, const QVariant &b)
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
-    if (a.metaType() == QMetaType::fromType<fb::Decimal>() || b.metaType() == QMetaType::fromType<fb::Decimal>()) {
-        const auto da = a.canConvert<fb::Decimal>() ? a.value<fb::Decimal>() : fb::Decimal::parse(a.toString()).value_or(fb::Decimal());
-        const auto db = b.canConvert<fb::Decimal>() ? b.value<fb::Decimal>() : fb::Decimal::parse(b.toString()).value_or(fb::Decimal());
+    if (a.metaType() == QMetaType::fromType<zelvar::Decimal>() || b.metaType() == QMetaType::fromType<zelvar::Decimal>()) {
+        const auto da = a.canConvert<zelvar::Decimal>() ? a.value<zelvar::Decimal>() : zelvar::Decimal::parse(a.toString()).value_or(zelvar::Decimal());
+        const auto db = b.canConvert<zelvar::Decimal>() ? b.value<zelvar::Decimal>() : zelvar::Decimal::parse(b.toString()).value_or(zelvar::Decimal());
         const auto c = da <=> db;
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
@@ -69,7 +69,7 @@ bool sameValue(const QVariant &a, const QVariant &b)
 {
     if (isNull(a) || isNull(b))
         return isNull(a) && isNull(b);
-    if (a.metaType() == b.metaType() && a.metaType() != QMetaType::fromType<fb::Decimal>())
+    if (a.metaType() == b.metaType() && a.metaType() != QMetaType::fromType<zelvar::Decimal>())
         return a == b;
     return compareValues(a, b) == 0;
 }
@@ -145,6 +145,7 @@ void Dataset::addLookup(const QString &field, const QString &keyField, Dataset *
     f.kind = Field::Kind::Lookup;
     m_lookups.push_back({-1, keyField.toUpper(), source, sourceKey.toUpper(), sourceResult.toUpper()});
     m_fields.push_back(f);  // placed after the data fields when the select is read
+    indexFields();
     connect(source, &Dataset::reset, this, [this] {
         if (rowCount() > 0)
             emit rowChanged(-1);
@@ -157,7 +158,21 @@ void Dataset::addCalculated(const QString &field, std::function<QVariant(const D
     f.name = field.toUpper();
     f.kind = Field::Kind::Calculated;
     m_fields.push_back(f);
+    indexFields();
     m_calculated.emplace_back(field.toUpper(), std::move(compute));
+}
+
+QStringList Dataset::unknownLookupNames() const
+{
+    QStringList unknown;
+    for (const Lookup &l : m_lookups) {
+        if (fieldIndex(l.keyField) < 0)
+            unknown << m_name + QLatin1Char('.') + l.keyField;
+        for (const QString &column : {l.sourceKey, l.sourceResult})
+            if (l.source->fieldIndex(column) < 0)
+                unknown << l.source->name() + QLatin1Char('.') + column;
+    }
+    return unknown;
 }
 
 QStringList Dataset::paramNames() const
@@ -229,6 +244,7 @@ void Dataset::readFields()
         if (f.kind != Field::Kind::Data)
             fields.push_back(f);
     m_fields = std::move(fields);
+    indexFields();
     for (Lookup &l : m_lookups) {
         for (int i = m_dataFieldCount; i < int(m_fields.size()); ++i)
             if (m_fields[size_t(i)].kind == Field::Kind::Lookup && l.field < 0) {
@@ -478,12 +494,26 @@ void Dataset::rebuildView()
     });
 }
 
+void Dataset::indexFields()
+{
+    m_fieldIndex.clear();
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_fieldIndex.insert(m_fields[i].name, int(i));
+}
+
 int Dataset::fieldIndex(const QString &name) const
 {
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return m_fieldIndex.value(name.toUpper(), -1);
+}
+
+int Dataset::checkedFieldIndex(const QString &name) const
+{
+    const int index = fieldIndex(name);
+    // Before the select is read only the lookups and calculated columns
+    // are known, so only then is an absent name a mistake.
+    if (index < 0 && m_dataFieldCount > 0)
+        unknownName("column", m_name + QLatin1Char('.') + name);
+    return index;
 }
 
 int Dataset::keyField() const
@@ -502,7 +532,7 @@ QVariant Dataset::value(int row, int field) const
 
 QVariant Dataset::value(int row, const QString &field) const
 {
-    return value(row, fieldIndex(field));
+    return value(row, checkedFieldIndex(field));
 }
 
 QVariant Dataset::computed(int row, int field) const
@@ -631,16 +661,10 @@ bool Dataset::append()
         if (f >= 0 && f < m_dataFieldCount)
             row.values[f] = it.value();
     }
-    if (m_master) {
-        // A new detail row belongs to the master's current row: the columns
-        // that the select compares with parameters take the parameter values.
-        static const QRegularExpression link(QStringLiteral("(\\w+)\\s*=\\s*[:?](\\w+)"));
-        for (auto it = link.globalMatch(m_selectSql); it.hasNext();) {
-            const auto m = it.next();
-            const int f = fieldIndex(m.captured(1));
-            if (f >= 0 && f < m_dataFieldCount && f != keyField() && m_fields[size_t(f)].writable && isNull(row.values[f]))
-                row.values[f] = m_params.value(m.captured(2).toUpper());
-        }
+    for (const auto &[column, param] : std::as_const(m_masterLinks)) {
+        const int f = checkedFieldIndex(column);
+        if (f >= 0 && f < m_dataFieldCount && isNull(row.values[f]))
+            row.values[f] = m_params.value(param);
     }
     const int key = keyField();
     if (m_keyTiming == KeyTiming::OnCreate && key >= 0 && !m_generator.isEmpty()) {
@@ -677,7 +701,7 @@ bool Dataset::edit()
 
 bool Dataset::setValue(const QString &field, const QVariant &v)
 {
-    return setValue(m_current, fieldIndex(field), v);
+    return setValue(m_current, checkedFieldIndex(field), v);
 }
 
 bool Dataset::setValue(int row, int field, const QVariant &v)
@@ -786,8 +810,10 @@ bool Dataset::post()
     try {
         if (kind == Pending::Insert && key >= 0 && isNull(row.values[key]) && !m_generator.isEmpty())
             row.values[key] = nextKey();
+        if (!m_context.aboutToWrite(*this))
+            return false;
         writeRow(row, kind);
-        m_context.writeTransaction().commit();
+        m_context.commitWrite();
     } catch (const fb::Error &e) {
         if (e.isLostConnection()) {
             // Kept in the cache; saved again once the connection is back.
@@ -839,8 +865,10 @@ bool Dataset::remove()
     Row &row = m_rows[size_t(index)];
     if (row.pending != Pending::Insert) {
         try {
+            if (!m_context.aboutToWrite(*this))
+                return false;
             writeRow(row, Pending::Delete);
-            m_context.writeTransaction().commit();
+            m_context.commitWrite();
         } catch (const fb::Error &e) {
             if (e.isLostConnection()) {
                 row.pending = Pending::Delete;
@@ -861,6 +889,30 @@ bool Dataset::remove()
     m_current = std::min(pos, rowCount() - 1);
     emit currentRowChanged(m_current);
     return true;
+}
+
+Dataset::CacheSnapshot Dataset::cacheBeforeWrite() const
+{
+    CacheSnapshot snapshot{m_rows, m_current};
+    if (m_editRow >= 0 && m_editRow < int(snapshot.rows.size())) {
+        if (m_state == State::Insert && m_rows[size_t(m_editRow)].pending != Pending::Insert)
+            snapshot.rows.erase(snapshot.rows.begin() + m_editRow);
+        else if (m_state == State::Edit)
+            snapshot.rows[size_t(m_editRow)] = m_beforeEdit;
+    }
+    return snapshot;
+}
+
+void Dataset::restoreCache(const CacheSnapshot &snapshot)
+{
+    emit aboutToReset();
+    m_rows = snapshot.rows;
+    m_editRow = -1;
+    rebuildView();
+    setState(isOpen() ? State::Browse : State::Inactive);
+    m_current = std::min(snapshot.current, rowCount() - 1);
+    emit reset();
+    emit currentRowChanged(m_current);
 }
 
 bool Dataset::hasPendingChanges() const

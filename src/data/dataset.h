@@ -16,6 +16,9 @@ namespace zelvar {
 
 class DataContext;
 
+// The types of columns, for the code above the data layer.
+using ColumnType = fb::ColumnType;
+
 // One column of a dataset: from the select, or computed on the client.
 struct Field
 {
@@ -59,6 +62,16 @@ public:
     enum Write { NoWrites = 0, CanInsert = 1, CanUpdate = 2, CanDelete = 4 };
     Q_DECLARE_FLAGS(Writes, Write)
 
+    // A cached row: its values, the values last read or written, and the
+    // write still owed to the database, if any.
+    enum class Pending { None, Insert, Update, Delete };
+    struct Row
+    {
+        QVariantList values;
+        QVariantList original;
+        Pending pending = Pending::None;
+    };
+
     Dataset(DataContext &context, const QString &name, QObject *parent = nullptr);
     ~Dataset() override;
 
@@ -81,6 +94,9 @@ public:
     // Detail of master: parameters follow master's current row, after delayMs.
     void setMaster(Dataset *master, int delayMs = 0);
     Dataset *master() const { return m_master; }
+    // A new detail row takes the value of the select's parameter param into
+    // column (its link to the master's current row).
+    void addMasterLink(const QString &column, const QString &param) { m_masterLinks.append({column.toUpper(), param.toUpper()}); }
     int masterDelay() const { return m_masterDelay; }
     void addLookup(const QString &field, const QString &keyField, Dataset *source, const QString &sourceKey,
                    const QString &sourceResult);
@@ -88,6 +104,9 @@ public:
 
     const QString &name() const { return m_name; }
     const QString &table() const { return m_table; }
+    // The columns that the lookups name and that neither this dataset nor
+    // the lookup's source has, as "dataset.COLUMN"; both must be open.
+    QStringList unknownLookupNames() const;
     Writes writes() const { return m_writes; }
 
     // ---- parameters ----
@@ -109,6 +128,8 @@ public:
     // ---- rows (positions in the visible order) ----
     int rowCount() const { return int(m_view.size()); }
     const std::vector<Field> &fields() const { return m_fields; }
+    // -1 when the dataset has no such column (for callers that probe); the
+    // value accessors below treat an unknown name as a programming error.
     int fieldIndex(const QString &name) const;
     QVariant value(int row, int field) const;
     QVariant value(int row, const QString &field) const;
@@ -142,6 +163,17 @@ public:
     bool applyPending();                 // false when the database refused
     void discardPending();
 
+    // ---- the cached rows as they were, for a unit of work that fails ----
+    struct CacheSnapshot
+    {
+        std::vector<Row> rows;
+        int current = -1;
+    };
+    // The rows as they stand before the write now being sent: the row being
+    // inserted left out, the row being edited as it was before the edit.
+    CacheSnapshot cacheBeforeWrite() const;
+    void restoreCache(const CacheSnapshot &snapshot);
+
     // ---- local order and filter over the fetched rows ----
     void setSort(const QList<SortKey> &keys);
     void setFilter(const QList<Predicate> &predicates);
@@ -158,19 +190,14 @@ signals:
     void stateChanged(Dataset::State state);
 
 private:
-    enum class Pending { None, Insert, Update, Delete };
-    struct Row
-    {
-        QVariantList values;
-        QVariantList original;
-        Pending pending = Pending::None;
-    };
 
     bool runGuarded(const std::function<void()> &work);
     void prepareSelect();
     // Executes the select with the current parameters and fetches the first rows.
     void runSelect(int firstRows);
     void readFields();
+    void indexFields();
+    int checkedFieldIndex(const QString &name) const;
     void fetchInto(int count);
     void rebuildView();
     bool rowMatches(const Row &row) const;
@@ -200,6 +227,7 @@ private:
 
     Dataset *m_master = nullptr;
     int m_masterDelay = 0;
+    QList<QPair<QString, QString>> m_masterLinks;  // column, parameter
     QTimer m_masterTimer;
 
     struct Lookup
@@ -214,6 +242,7 @@ private:
     std::vector<std::pair<QString, std::function<QVariant(const Dataset &, int)>>> m_calculated;
 
     std::vector<Field> m_fields;
+    QHash<QString, int> m_fieldIndex;  // upper-case name -> index into m_fields
     int m_dataFieldCount = 0;
     std::vector<Row> m_rows;
     std::vector<int> m_view;   // visible position -> index into m_rows

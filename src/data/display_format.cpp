@@ -1,7 +1,7 @@
 #include "data/display_format.h"
 
-#include "data/fb/decimal.h"
-#include "text/dates.h"
+#include "base/decimal.h"
+#include "base/date_format.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,10 +13,10 @@ QString money(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
-    fb::Decimal d;
-    if (value.canConvert<fb::Decimal>() && value.metaType() == QMetaType::fromType<fb::Decimal>())
-        d = value.value<fb::Decimal>();
-    else if (auto parsed = fb::Decimal::parse(value.toString()))
+    zelvar::Decimal d;
+    if (value.canConvert<zelvar::Decimal>() && value.metaType() == QMetaType::fromType<zelvar::Decimal>())
+        d = value.value<zelvar::Decimal>();
+    else if (auto parsed = zelvar::Decimal::parse(value.toString()))
         d = *parsed;
     else
         return value.toString();
@@ -27,19 +27,19 @@ QString text(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
-    if (value.metaType() == QMetaType::fromType<fb::Decimal>())
+    if (value.metaType() == QMetaType::fromType<zelvar::Decimal>())
         return money(value);
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return text::formatDate(value.toDate());
+        return zelvar::formatDate(value.toDate());
     case QMetaType::QTime:
-        return text::formatTime(value.toTime());
+        return zelvar::formatTime(value.toTime());
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
         // A timestamp at midnight is a date typed without a time.
         if (dt.time() == QTime(0, 0))
-            return text::formatDate(dt.date());
-        return text::formatDateTime(dt);
+            return zelvar::formatDate(dt.date());
+        return zelvar::formatDateTime(dt);
     }
     default:
         return value.toString();

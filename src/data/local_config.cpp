@@ -1,6 +1,6 @@
 #include "data/local_config.h"
 
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

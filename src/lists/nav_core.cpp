@@ -1,6 +1,6 @@
 #include "lists/nav_core.h"
 
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 #include "lists/nav_types.h"
 
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 
 #include "lists/binary_io.h"
 
-#include "data/fb/error.h"
-#include "data/fb/win1251.h"
+#include "base/value_error.h"
+#include "base/win1251.h"
 
 #include <QtEndian>
 
@@ -92,8 +92,8 @@ QByteArray packNav(const std::vector<PackedFile> &files, QString *error)
     for (const PackedFile &f : files) {
         QByteArray name;
         try {
-            name = fb::win1251::encode(f.name);
-        } catch (const fb::Error &e) {
+            name = zelvar::win1251::encode(f.name);
+        } catch (const zelvar::ValueError &e) {
             if (error)
                 *error = e.message();
             return QByteArray();
@@ -137,7 +137,7 @@ bool unpackNav(const QByteArray &bytes, std::vector<PackedFile> &files, QString 
         if (bytes.size() - at < qsizetype(nameLength))
             return fail(error, kCut);
         PackedFile f;
-        f.name = fb::win1251::decode(bytes.constData() + at, nameLength);
+        f.name = zelvar::win1251::decode(bytes.constData() + at, nameLength);
         at += nameLength;
         if (!isPlainSettingsFileName(f.name))
             return fail(error, QStringLiteral("Недопустимое имя файла в файле настроек: \"%1\".").arg(f.name));

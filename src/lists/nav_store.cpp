@@ -1,7 +1,7 @@
 #include "lists/nav_store.h"
 
 #include "data/dataset.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "lists/nav_core.h"
 #include "ui/dialogs.h"
 

@@ -111,9 +111,8 @@ QStringList functionsFor(int tip)
     }
 }
 
-int tipOfColumn(fb::ColumnType type)
+int tipOfColumn(ColumnType type)
 {
-    using fb::ColumnType;
     switch (type) {
     case ColumnType::SmallInt: return ftSmallint;
     case ColumnType::Integer: return ftInteger;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fb/statement.h"
+#include "data/dataset.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +34,7 @@ QStringList functionsFor(int tip);
 
 // The type a dataset column is described by when the field descriptions
 // are made from a dataset's fields.
-int tipOfColumn(fb::ColumnType type);
+int tipOfColumn(ColumnType type);
 
 // Text types (string and memo family): their emptiness includes ''.
 bool isTextTip(int tip);

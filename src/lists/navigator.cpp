@@ -108,12 +108,6 @@ int imageIndex(const QString &cell)
     return ok ? n : -1;
 }
 
-void restoreCursor()
-{
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
 } // namespace
 
 // ---- the condition grid's model ----
@@ -677,7 +671,7 @@ bool TNavigator::Execute()
     // The notice is painted before it returns; pending window messages
     // are processed so that the hidden navigator and the cursor show too.
     auto banner = ui::Show_Wait_Form(QStringLiteral("выполнение запроса..."));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor busy;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     m_ds->setSelectSql(st.sql);
@@ -686,19 +680,19 @@ bool TNavigator::Execute()
     for (auto it = st.params.begin(); it != st.params.end(); ++it)
         m_ds->setParam(it.key(), it.value());
     if (!m_ds->open()) {
-        restoreCursor();
+        busy.release();
         banner.reset();
         ui::dialogs().error(this, QStringLiteral("Ошибка выполнения запроса!!! Обратитесь к администратору!!!"));
         return false;
     }
     if (int(m_ds->fields().size()) < int(st.columns.size())) {
-        restoreCursor();
+        busy.release();
         banner.reset();
         ui::dialogs().error(this, QStringLiteral("Ошибка вывода запроса в таблицу!!! Обратитесь к администратору!!!"));
         return false;
     }
     layoutGrid(st);
-    restoreCursor();
+    busy.release();
     banner.reset();
     emit executed();
     return true;

@@ -1,7 +1,7 @@
 #include "lists/prop_query.h"
 
 #include "data/dataset.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "lists/nav_types.h"
 
 #include <QFileInfo>

@@ -9,6 +9,7 @@
 #include "ui/grid_header.h"
 #include "ui/grid_row_selection.h"
 #include "ui/record_navigator.h"
+#include "ui/wait_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,26 +50,19 @@ QString param(const QString &name)
 
 bool isTextField(const Field &f)
 {
-    return f.type == fb::ColumnType::Char || f.type == fb::ColumnType::VarChar || f.type == fb::ColumnType::TextBlob;
+    return f.type == ColumnType::Char || f.type == ColumnType::VarChar || f.type == ColumnType::TextBlob;
 }
 
 // A typed value as the field's type compares it.
 QVariant typedValue(const Field &f, const QString &text)
 {
-    if (f.type == fb::ColumnType::Date || f.type == fb::ColumnType::Timestamp) {
+    if (f.type == ColumnType::Date || f.type == ColumnType::Timestamp) {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
         if (d.isValid())
-            return f.type == fb::ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
+            return f.type == ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
     }
     return text;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -334,18 +328,7 @@ void TfParent_Spisok::selectionChanged()
 
 QString TfParent_Spisok::vID_nav(ui::DataGrid *grid)
 {
-    Dataset *ds = grid ? grid->dataset() : nullptr;
-    if (!ds)
-        return QString();
-    ui::GridRowSelection *selection = grid->rowSelection();
-    if (selection->isEmpty())
-        return ds->value(QStringLiteral("ID")).toString();
-    QStringList ids;
-    for (const int row : selection->rows()) {
-        ds->setCurrentRow(row);
-        ids << ds->value(QStringLiteral("ID")).toString();
-    }
-    return ids.join(QLatin1Char('/'));
+    return ui::vID_nav(grid);
 }
 
 void TfParent_Spisok::CopyToClipBoard(ui::DataGrid *grid, const TFind_Prop &prop)
@@ -354,7 +337,7 @@ void TfParent_Spisok::CopyToClipBoard(ui::DataGrid *grid, const TFind_Prop &prop
     ui::dialogs().setClipboardText(QString());
     if (!ds)
         return;
-    WaitCursor wait;
+    ui::BusyCursor wait;
     const int remembered = ds->currentRow();
     const int column = grid->columnOf(prop.Field_Copy);
     auto text = [&](int row) {
@@ -408,7 +391,7 @@ void TfParent_Spisok::SummToColumnDBGrid(ui::DataGrid *grid, QAction *button)
     if (!grid || !button)
         return;
     if (button->isChecked()) {
-        WaitCursor wait;
+        ui::BusyCursor wait;
         grid->setFooterVisible(true);
     } else {
         grid->setFooterVisible(false);
@@ -545,14 +528,8 @@ void TfParent_Spisok::showHelp()
 QString TfParent_Spisok::signatureForPrint() const
 {
     TDM *dm = TDM::instance();
-    if (!dm)
-        return QString();
-    const auto row = dm->readRow(QStringLiteral("dSpisok_Admk"),
-                                 QStringLiteral("select first 1 DOLGNOST, FIO from SPISOK_ADMK where upper(NAIM_SVAZ) = upper(:S) order by ID"),
-                                 {{QStringLiteral("S"), QStringLiteral("@Sekretar_AdmK")}});
-    if (!row || row->size() < 2)
-        return QString();
-    return row->at(0).toString() + QString(25, QLatin1Char(' ')) + row->at(1).toString();
+    const auto secretary = dm ? dm->secretary() : std::nullopt;
+    return secretary ? secretary->post + QString(25, QLatin1Char(' ')) + secretary->fullName() : QString();
 }
 
 ui::DataGrid::PrintTexts TfParent_Spisok::printTexts() const
@@ -577,20 +554,8 @@ void TfParent_Spisok::printGrid()
 QString TfParent_Spisok::signatureForExport() const
 {
     TDM *dm = TDM::instance();
-    if (!dm)
-        return QString();
-    const auto post = dm->readRow(QStringLiteral("dSp_Dolgnost_AdmK_SYS"),
-                                  QStringLiteral("select first 1 ID, NAIM from SP_DOLGN_ADMK where NAIM_SVAZ starting with :S order by ID"),
-                                  {{QStringLiteral("S"), QStringLiteral("@Sekretar_AdmK")}});
-    if (!post || post->size() < 2)
-        return QString();
-    const auto member = dm->readRow(QStringLiteral("dSp_AdmK"),
-                                    QStringLiteral("select first 1 NAME_AK, OTCH_AK, FAM_AK from SP_ADMK where DOLGN = :D order by ID"),
-                                    {{QStringLiteral("D"), post->at(0)}});
-    if (!member || member->size() < 3)
-        return QString();
-    return post->at(1).toString() + QString(25, QLatin1Char(' ')) + member->at(0).toString().left(1) + QLatin1Char('.')
-           + member->at(1).toString().left(1) + QLatin1Char('.') + member->at(2).toString();
+    const auto secretary = dm ? dm->secretary() : std::nullopt;
+    return secretary ? secretary->post + QString(25, QLatin1Char(' ')) + secretary->initials() : QString();
 }
 
 lists::ExportTable TfParent_Spisok::gridTable() const
@@ -661,7 +626,7 @@ QString TfParent_Spisok::ExportToExcel(TNavigator *nav, const QString &path)
     }
     lists::XlsxTexts texts;
     {
-        WaitCursor wait;
+        ui::BusyCursor wait;
         ds->fetchAll();
         ds->first();
         texts.settingName = nav ? nav->settingName() : QString();
@@ -693,7 +658,7 @@ QString TfParent_Spisok::ExportToCalc(const QString &path)
                + QStringLiteral(".fods");
     }
     {
-        WaitCursor wait;
+        ui::BusyCursor wait;
         ds->fetchAll();
         ds->first();
     }

@@ -62,7 +62,7 @@ constexpr int kWrapFrom = 100;
 
 bool isTextColumn(const Field &f)
 {
-    return f.type == fb::ColumnType::VarChar || f.type == fb::ColumnType::Char || f.type == fb::ColumnType::TextBlob;
+    return f.type == ColumnType::VarChar || f.type == ColumnType::Char || f.type == ColumnType::TextBlob;
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void registerReferenceWindows(TfMain *main)
     WindowCatalog &catalog = WindowCatalog::instance();
     for (const reference::DirectoryDescription &description : reference::directories()) {
         const QString className = description.className;
-        catalog.registerFactory(className, [className](TfFormStyle::Mode mode, QWidget *parent) -> TfFormStyle * {
+        catalog.registerWindow(className, description.caption, WindowCatalog::Kind::Modal,
+                               [className](TfFormStyle::Mode mode, QWidget *parent) -> TfFormStyle * {
             const reference::DirectoryDescription *s = reference::directory(className);
             return s ? new TfDirectory(*s, mode, parent) : nullptr;
         });

@@ -5,7 +5,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "reference/directory_edit_dialog.h"
 #include "reference/find_dialog.h"
 #include "reference/reference_icons.h"
@@ -296,15 +296,7 @@ bool TfDirectory::isChooseEnabled() const
 
 QString TfDirectory::vID_nav()
 {
-    ui::GridRowSelection *selection = m_grid->rowSelection();
-    if (selection->isEmpty())
-        return m_dataset->value(QStringLiteral("ID")).toString();
-    QStringList keys;
-    for (const int row : selection->rows()) {
-        m_dataset->setCurrentRow(row);
-        keys << m_dataset->value(QStringLiteral("ID")).toString();
-    }
-    return keys.join(QLatin1Char('/'));
+    return ui::vID_nav(m_grid);
 }
 
 // ---- commands ----

@@ -3,10 +3,6 @@
 #include "app/tf_help.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
-#include "data/fb/attachment.h"
-#include "data/fb/error.h"
-#include "data/fb/statement.h"
-#include "data/fb/transaction.h"
 #include "reference/find_dialog.h"
 #include "reference/reference_icons.h"
 #include "reference/tf_directory.h"
@@ -55,24 +51,7 @@ struct BusyCursor
 // the procedure returns.
 std::optional<QVariantList> runProcedure(const QString &sql, const QVariantMap &params)
 {
-    TDM *dm = TDM::instance();
-    try {
-        fb::Transaction &tr = dm->writeTransaction();
-        QVariantList row;
-        {
-            fb::Statement st(dm->attachment(), tr, sql);
-            for (auto it = params.begin(); it != params.end(); ++it)
-                st.setParam(it.key(), it.value());
-            st.execute(tr);
-            if (st.fetch())
-                row = st.row();
-        }
-        tr.commit();
-        return row;
-    } catch (const fb::Error &e) {
-        dm->databaseError(kTreeObject, e);
-        return std::nullopt;
-    }
+    return TDM::instance()->execWrite(kTreeObject, sql, params);
 }
 
 // A person's picture: 14 when the patronymic ends in "на", else 15.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/date_format.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -10,18 +12,14 @@
 
 namespace zelvar::text {
 
-// How dates and times are typed and shown everywhere in the program.
-inline constexpr const char *kDateFormat = "dd.MM.yyyy";
-inline constexpr const char *kTimeFormat = "HH:mm";
-inline constexpr const char *kDateTimeFormat = "dd.MM.yyyy HH:mm";
-
-QString formatDate(const QDate &date);
-QString formatTime(const QTime &time);
-QString formatDateTime(const QDateTime &dateTime);
-
-// Reads a date typed as "dd.MM.yyyy"; one-digit days and months ("5.5.2012")
-// are accepted as well. Surrounding blanks are ignored.
-std::optional<QDate> parseDate(const QString &text);
+// The formats live with the base values; the text functions name them too.
+using zelvar::kDateFormat;
+using zelvar::kTimeFormat;
+using zelvar::kDateTimeFormat;
+using zelvar::formatDate;
+using zelvar::formatTime;
+using zelvar::formatDateTime;
+using zelvar::parseDate;
 
 // A failure of one of the text functions; the message is meant for the user.
 class TextError : public std::runtime_error

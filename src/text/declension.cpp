@@ -1,6 +1,6 @@
 #include "text/declension.h"
 
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 #include "text/declension_rules.h"
 
 #include <QDir>
@@ -632,7 +632,7 @@ void Declension::load()
                 QStringDecoder utf8(QStringDecoder::Utf8);
                 QString content = utf8(bytes);
                 if (utf8.hasError())
-                    content = fb::win1251::decode(bytes);
+                    content = zelvar::win1251::decode(bytes);
                 const QList<QStringView> lines = QStringView(content).split(u'\n');
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     QStringView line = lines[i];

@@ -1,7 +1,7 @@
 #include "text/padeg.h"
 
-#include "data/fb/error.h"
-#include "data/fb/win1251.h"
+#include "base/value_error.h"
+#include "base/win1251.h"
 
 #include <cstring>
 
@@ -13,7 +13,7 @@ QString decodeInput(const char *text)
 {
     if (!text)
         return QString();
-    return fb::win1251::decode(text, qsizetype(std::strlen(text)));
+    return zelvar::win1251::decode(text, qsizetype(std::strlen(text)));
 }
 
 // Copies the result into the caller's buffer: the text and, when there is
@@ -27,8 +27,8 @@ int deliver(const DeclensionResult &result, char *buffer, int *length)
         return DeclensionBufferTooSmall;
     QByteArray bytes;
     try {
-        bytes = fb::win1251::encode(result.text);
-    } catch (const fb::Error &) {
+        bytes = zelvar::win1251::encode(result.text);
+    } catch (const zelvar::ValueError &) {
         bytes = result.text.toLocal8Bit(); // cannot happen: the input was Windows-1251
     }
     const int capacity = *length;
@@ -47,8 +47,8 @@ QString callWithBuffer(const QString &input, Call call)
 {
     QByteArray in;
     try {
-        in = fb::win1251::encode(input);
-    } catch (const fb::Error &e) {
+        in = zelvar::win1251::encode(input);
+    } catch (const zelvar::ValueError &e) {
         throw TextError(e.message());
     }
     QByteArray buffer(in.size() + 10, '\0');
@@ -56,7 +56,7 @@ QString callWithBuffer(const QString &input, Call call)
     const int code = call(in.constData(), buffer.data(), &length);
     if (code != DeclensionOk)
         throw DeclensionError(code);
-    return fb::win1251::decode(buffer.constData(), length);
+    return zelvar::win1251::decode(buffer.constData(), length);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "text/sum_in_words.h"
 
-#include "data/fb/error.h"
+#include "base/value_error.h"
 
 namespace zelvar::text {
 
@@ -85,12 +85,12 @@ QString kopecksText(int kopecks)
 
 } // namespace
 
-std::optional<QString> sumInWords(const fb::Decimal &amount)
+std::optional<QString> sumInWords(const zelvar::Decimal &amount)
 {
-    fb::Decimal kopecksTotal;
+    zelvar::Decimal kopecksTotal;
     try {
         kopecksTotal = amount.rescaled(2);
-    } catch (const fb::Error &) {
+    } catch (const zelvar::ValueError &) {
         return std::nullopt; // far beyond the range anyway
     }
     if (kopecksTotal.units() < 0)
@@ -122,7 +122,7 @@ std::optional<QString> sumInWords(const fb::Decimal &amount)
 
 std::optional<QString> sumInWords(const QString &amount)
 {
-    const std::optional<fb::Decimal> value = fb::Decimal::parse(amount);
+    const std::optional<zelvar::Decimal> value = zelvar::Decimal::parse(amount);
     if (!value)
         return std::nullopt;
     return sumInWords(*value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ inline constexpr std::int64_t kMaxRoublesInWords = 999'999'999;
 // 2000.05 -> "две тысячи рублей 05 копеек".
 // The amount is rounded to whole kopecks first (half away from zero).
 // nullopt for a negative amount or one above 999 999 999.99.
-std::optional<QString> sumInWords(const fb::Decimal &amount);
+std::optional<QString> sumInWords(const zelvar::Decimal &amount);
 
 // The same for an amount typed as text ("1521.30", "1 521,30");
 // nullopt when the text is not a number or the amount is out of range.

@@ -1,8 +1,8 @@
 #include "ui/data_grid.h"
 
 #include "data/dataset_model.h"
-#include "data/ini_file.h"
-#include "data/fb/decimal.h"
+#include "base/ini_file.h"
+#include "base/decimal.h"
 #include "ui/dialogs.h"
 #include "ui/grid_footer.h"
 #include "ui/grid_frozen_columns.h"
@@ -616,12 +616,12 @@ QList<Predicate> DataGrid::filterPredicates() const
                 compared = true;
                 break;
             }
-        const bool isText = f.type == fb::ColumnType::Char || f.type == fb::ColumnType::VarChar || f.type == fb::ColumnType::TextBlob;
+        const bool isText = f.type == ColumnType::Char || f.type == ColumnType::VarChar || f.type == ColumnType::TextBlob;
         if (!compared)
             p.op = isText ? Predicate::Op::Contains : Predicate::Op::Equal;
-        if (f.type == fb::ColumnType::Date || f.type == fb::ColumnType::Timestamp) {
+        if (f.type == ColumnType::Date || f.type == ColumnType::Timestamp) {
             const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-            p.value = d.isValid() ? (f.type == fb::ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0))))
+            p.value = d.isValid() ? (f.type == ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0))))
                                   : QVariant(text);
         } else {
             p.value = text;
@@ -650,19 +650,19 @@ QStringList DataGrid::columnValues(int logicalColumn) const
 
 // ---- the footer ----
 
-DataGrid::FooterKind DataGrid::footerKindOf(fb::ColumnType type)
+DataGrid::FooterKind DataGrid::footerKindOf(ColumnType type)
 {
     switch (type) {
-    case fb::ColumnType::Char:
-    case fb::ColumnType::VarChar:
-    case fb::ColumnType::Date:
-    case fb::ColumnType::Timestamp:
+    case ColumnType::Char:
+    case ColumnType::VarChar:
+    case ColumnType::Date:
+    case ColumnType::Timestamp:
         return FooterKind::Count;
-    case fb::ColumnType::SmallInt:
-    case fb::ColumnType::Integer:
-    case fb::ColumnType::Float:
-    case fb::ColumnType::Double:
-    case fb::ColumnType::Decimal:
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+    case ColumnType::Float:
+    case ColumnType::Double:
+    case ColumnType::Decimal:
         return FooterKind::Sum;
     default:
         return FooterKind::None;
@@ -698,7 +698,7 @@ QString DataGrid::footerText(int logicalColumn) const
     qlonglong count = 0;
     qlonglong integer = 0;
     double real = 0;
-    fb::Decimal decimal;
+    zelvar::Decimal decimal;
     for (int row = 0; row < ds->rowCount(); ++row) {
         const QVariant v = ds->value(row, logicalColumn);
         if (!v.isValid() || v.isNull())
@@ -706,18 +706,18 @@ QString DataGrid::footerText(int logicalColumn) const
         ++count;
         if (kind != FooterKind::Sum)
             continue;
-        if (f.type == fb::ColumnType::Decimal)
-            decimal = decimal + v.value<fb::Decimal>();
-        else if (f.type == fb::ColumnType::Float || f.type == fb::ColumnType::Double)
+        if (f.type == ColumnType::Decimal)
+            decimal = decimal + v.value<zelvar::Decimal>();
+        else if (f.type == ColumnType::Float || f.type == ColumnType::Double)
             real += v.toDouble();
         else
             integer += v.toLongLong();
     }
     if (kind == FooterKind::Count)
         return QString::number(count);
-    if (f.type == fb::ColumnType::Decimal)
+    if (f.type == ColumnType::Decimal)
         return decimal.rescaled(f.scale).toString();
-    if (f.type == fb::ColumnType::Float || f.type == fb::ColumnType::Double)
+    if (f.type == ColumnType::Float || f.type == ColumnType::Double)
         return QString::number(real, 'f', 2);
     return QString::number(integer);
 }
@@ -884,6 +884,22 @@ void DataGrid::restoreLayout(const IniFile &ini, const QString &section)
     }
     m_columns = ordered + rest;
     applyColumns();
+}
+
+QString vID_nav(DataGrid *grid)
+{
+    Dataset *ds = grid ? grid->dataset() : nullptr;
+    if (!ds)
+        return QString();
+    GridRowSelection *selection = grid->rowSelection();
+    if (selection->isEmpty())
+        return ds->value(QStringLiteral("ID")).toString();
+    QStringList keys;
+    for (const int row : selection->rows()) {
+        ds->setCurrentRow(row);
+        keys << ds->value(QStringLiteral("ID")).toString();
+    }
+    return keys.join(QLatin1Char('/'));
 }
 
 } // namespace zelvar::ui

@@ -139,7 +139,7 @@ public:
     enum class FooterKind { None, Sum, Count };
     // Count of values for text, date and date-time columns; sum for
     // integers, floats and decimals; nothing for the rest.
-    static FooterKind footerKindOf(fb::ColumnType type);
+    static FooterKind footerKindOf(ColumnType type);
     void setFooterVisible(bool visible);
     bool isFooterVisible() const;
     // What the footer shows under a column (every row of the dataset).
@@ -223,5 +223,11 @@ private:
     void applyDelegates();
     QList<ColumnDelegate> m_columnDelegates;
 };
+
+// The keys (ID) of the ticked rows in the order they were ticked, joined
+// with "/", or the current row's key when none is ticked: what a list or a
+// directory gives to whoever asked it to choose. Walks the ticked rows, so
+// the last one ticked ends as the current row.
+QString vID_nav(DataGrid *grid);
 
 } // namespace zelvar::ui

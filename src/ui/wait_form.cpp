@@ -45,4 +45,21 @@ std::unique_ptr<WaitForm> Show_Wait_Form(const QString &text, const QColor &font
     return form;
 }
 
+BusyCursor::BusyCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    release();
+}
+
+void BusyCursor::release()
+{
+    if (m_active)
+        QApplication::restoreOverrideCursor();
+    m_active = false;
+}
+
 } // namespace zelvar::ui

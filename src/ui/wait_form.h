@@ -29,4 +29,20 @@ private:
 std::unique_ptr<WaitForm> Show_Wait_Form(const QString &text, const QColor &font = QColor(Qt::darkBlue),
                                          const QColor &fill = QColor(), const QColor &frame = QColor(Qt::black));
 
+// The hourglass for the length of a scope; the arrow comes back however
+// the scope is left, also before a message box that the scope shows.
+class BusyCursor
+{
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+    // Gives the arrow back early (before a message box); idempotent.
+    void release();
+
+private:
+    bool m_active = true;
+};
+
 } // namespace zelvar::ui

@@ -1,10 +1,11 @@
 // The small dialogs of the main window over a real database: the running
 // number box and its three commands, the record limit, the about box.
+#include "ui/dialog_prompts.h"
 #include "app/tf_about.h"
 #include "app/tf_cnt_grid.h"
 #include "app/tf_edit_regnom.h"
 #include "data/data_module.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -37,7 +38,7 @@ class SmallDialogsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(testConfig(QStringLiteral("dialogs")));
+        dm = std::make_unique<TDM>(testConfig(QStringLiteral("dialogs")), zelvar::ui::dialogPrompts());
         dm->connectDatabase();
     }
 

@@ -11,7 +11,7 @@
 #include "data/database_creator.h"
 #include "data/dataset.h"
 #include "data/fb/attachment.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 

@@ -1,11 +1,12 @@
 // The parameters window over the real PARAMS table: only values of
 // editable parameters change, and they are committed at once; the look of
 // the grid (frozen columns, lines, status colours) and its navigator.
+#include "ui/dialog_prompts.h"
 #include "app/form_storage.h"
 #include "app/tf_params.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "support/key_input.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         FormStorage::setIniPath(tempFolder() + QStringLiteral("/setup.ini"));
-        dm = std::make_unique<TDM>(databaseConfig());
+        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         other = TestDatabase::instance().attach();
         window = std::make_unique<TfParams>(TfFormStyle::Mode::Ordinary);

@@ -1,6 +1,7 @@
 // The data module over a real database: posting and committing at once,
 // key timing, masters and details, changed-column updates, the error hook
 // and the record limit.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
@@ -26,7 +27,7 @@ class DataModuleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(databaseConfig());
+        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         other = TestDatabase::instance().attach();
     }
@@ -215,7 +216,7 @@ TEST_F(DataModuleTest, OpenDsHonoursTheRecordLimit)
 {
     run(*other, QStringLiteral("insert into REG_POST (ID, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), 0)"));
     {
-        TDM zero(databaseConfig(QStringLiteral("0")));
+        TDM zero(databaseConfig(QStringLiteral("0")), zelvar::ui::dialogPrompts());
         zero.connectDatabase();
         QString error;
         ASSERT_TRUE(zero.OpenDs(&error)) << error.toStdString();
@@ -230,7 +231,7 @@ TEST_F(DataModuleTest, OpenDsHonoursTheRecordLimit)
         EXPECT_FALSE(zero.helpText(999).has_value());
     }
     {
-        TDM bad(databaseConfig(QStringLiteral("пятьсот")));
+        TDM bad(databaseConfig(QStringLiteral("пятьсот")), zelvar::ui::dialogPrompts());
         bad.connectDatabase();
         QString error;
         EXPECT_FALSE(bad.OpenDs(&error));

@@ -1,10 +1,10 @@
 // Values of every type the schema uses go to the database and come back
 // unchanged, through named parameters and the WIN1251 conversion.
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 #include "data/fb/error.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 #include "support/test_database.h"
 
 #include <QDate>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace zelvar::test;
-using fb::Decimal;
+using zelvar::Decimal;
 
 namespace {
 
@@ -135,8 +135,8 @@ TEST(Win1251, WholeCodePageRoundTrips)
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    EXPECT_EQ(fb::win1251::encode(fb::win1251::decode(all)), all);
-    EXPECT_EQ(fb::win1251::decode(QByteArray("\xB9\xA8\xB8\xC0\xFF")), QStringLiteral("№ЁёАя"));
+    EXPECT_EQ(zelvar::win1251::encode(zelvar::win1251::decode(all)), all);
+    EXPECT_EQ(zelvar::win1251::decode(QByteArray("\xB9\xA8\xB8\xC0\xFF")), QStringLiteral("№ЁёАя"));
 }
 
 TEST(DecimalParse, Cases)

@@ -1,6 +1,7 @@
 // A lost connection against a real Firebird server: the server is stopped
 // under a pending write, the user answers the retry question, the server
 // comes back, and the row that was being saved reaches the database.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/database_creator.h"
 #include "data/dataset.h"
@@ -65,7 +66,7 @@ protected:
         c.dataBasePath = s_path;
         c.user = QStringLiteral("SYSDBA");
         c.password = kPassword;
-        dm = std::make_unique<TDM>(c);
+        dm = std::make_unique<TDM>(c, zelvar::ui::dialogPrompts());
         dm->setTerminateHandler([this] { terminated = true; });
         dm->connectDatabase();
     }

@@ -1,9 +1,10 @@
 // The list window base over the case file: its navigator, ticked rows and
 // vID_nav, the column popup's sorts, search and copy, the filter row, the
 // footer of sums, the print texts and the two exports.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 #include "lists/nav_types.h"
 #include "lists/tf_parent_spisok.h"
 #include "support/scripted_dialogs.h"
@@ -69,7 +70,7 @@ protected:
             run(*att, QStringLiteral("insert into REG_POST (ID, NN, NARUSHEN, FAM, NAME, OTCH, N_PROTOKOL, SUMM_SHTRAF) "
                                      "values (gen_id(GEN_REG_POST_ID, 1), :NN, 2, :F, :N, :O, :P, :S)"),
                 QVariantMap{{"NN", 700 + i}, {"F", fio[0]}, {"N", fio[1]}, {"O", fio[2]}, {"P", QStringLiteral("LW-%1").arg(i)},
-                            {"S", QVariant::fromValue(*fb::Decimal::parse(QStringLiteral("%1.50").arg(1000 * (i + 1))))}});
+                            {"S", QVariant::fromValue(*zelvar::Decimal::parse(QStringLiteral("%1.50").arg(1000 * (i + 1))))}});
         }
         // the commission's secretary
         run(*att, QStringLiteral("insert into SP_ADMK (ID, FAM_AK, NAME_AK, OTCH_AK, DOLGN) "
@@ -88,7 +89,7 @@ protected:
         c.user = QStringLiteral("SYSDBA");
         c.password = QStringLiteral("x");
         c.recordLimit = QStringLiteral("500");
-        dm = std::make_unique<TDM>(c);
+        dm = std::make_unique<TDM>(c, zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         Dataset *setNav = dm->dataset(QStringLiteral("dSet_nav"));
         ASSERT_TRUE(setNav->open());

@@ -2,9 +2,10 @@
 // setting shipped in SET_NAV gives a working statement equal to its QUERY,
 // condition values are parameters whatever they hold, and the statements of
 // groups, sums and formulas run.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 #include "lists/nav_core.h"
 #include "lists/nav_store.h"
 #include "lists/nav_types.h"
@@ -62,7 +63,7 @@ protected:
 
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(testConfig());
+        dm = std::make_unique<TDM>(testConfig(), zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         setNav = dm->dataset(QStringLiteral("dSet_nav"));
         ASSERT_TRUE(setNav->open());
@@ -279,8 +280,8 @@ TEST_F(NavDbTest, GroupsSumsAndFormulasRun)
     ASSERT_EQ(ds->rowCount(), 1);  // every test case is a legal entity
     EXPECT_EQ(ds->fields().size(), 4u);
     EXPECT_EQ(ds->value(0, 0).toInt(), 6);        // count(ID): fines 200..700
-    EXPECT_EQ(ds->value(0, 2).value<fb::Decimal>().toString(), QStringLiteral("2700.00"));  // sum
-    EXPECT_EQ(ds->value(0, 3).value<fb::Decimal>().toString(), QStringLiteral("450.00"));   // sum / count
+    EXPECT_EQ(ds->value(0, 2).value<zelvar::Decimal>().toString(), QStringLiteral("2700.00"));  // sum
+    EXPECT_EQ(ds->value(0, 3).value<zelvar::Decimal>().toString(), QStringLiteral("450.00"));   // sum / count
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
 
     // the same field twice: the second column gets a name of its own

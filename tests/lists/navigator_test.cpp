@@ -2,6 +2,7 @@
 // running it into the list's grid, the mouse and popups of the condition
 // grid, pickers, formulas, saved settings with their messages, export and
 // import of packed files.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
@@ -59,7 +60,7 @@ protected:
         c.user = QStringLiteral("SYSDBA");
         c.password = QStringLiteral("x");
         c.recordLimit = QStringLiteral("500");
-        dm = std::make_unique<TDM>(c);
+        dm = std::make_unique<TDM>(c, zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         setNav = dm->dataset(QStringLiteral("dSet_nav"));
         ASSERT_TRUE(setNav->open());

@@ -2,6 +2,7 @@
 
 // A data module over the test database with scripted dialogs, for the
 // windows of the directories, the tree of units and the address registry.
+#include "ui/dialog_prompts.h"
 #include "app/form_storage.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         FormStorage::setIniPath(tempFolder() + QStringLiteral("/setup.ini"));
-        dm = std::make_unique<TDM>(databaseConfig());
+        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         other = TestDatabase::instance().attach();
     }

@@ -1,7 +1,7 @@
 #include "text/declension.h"
 #include "text/padeg.h"
 
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 
 #include <QDir>
 #include <QFile>
@@ -381,26 +381,26 @@ TEST(DeclensionTest, ResultCodes)
 
 TEST(DeclensionTest, LibraryInterfaceWithWindows1251Buffers)
 {
-    const QByteArray in = fb::win1251::encode(QStringLiteral("Соловей Илья Ильич"));
+    const QByteArray in = zelvar::win1251::encode(QStringLiteral("Соловей Илья Ильич"));
     char buffer[64];
     int length = sizeof buffer;
     ASSERT_EQ(GetFIOPadegFSAS(in.constData(), 5, buffer, &length), DeclensionOk);
-    EXPECT_EQ(show(fb::win1251::decode(buffer, length)), "Соловьём Ильёй Ильичом");
+    EXPECT_EQ(show(zelvar::win1251::decode(buffer, length)), "Соловьём Ильёй Ильичом");
     EXPECT_EQ(buffer[length], '\0');
 
-    const QByteArray office = fb::win1251::encode(QStringLiteral("главный специалист"));
+    const QByteArray office = zelvar::win1251::encode(QStringLiteral("главный специалист"));
     length = sizeof buffer;
     ASSERT_EQ(GetOfficePadeg(office.constData(), 2, buffer, &length), DeclensionOk);
-    EXPECT_EQ(show(fb::win1251::decode(buffer, length)), "главного специалиста");
+    EXPECT_EQ(show(zelvar::win1251::decode(buffer, length)), "главного специалиста");
 
-    const QByteArray initials = fb::win1251::encode(QStringLiteral("Иванова И.И."));
+    const QByteArray initials = zelvar::win1251::encode(QStringLiteral("Иванова И.И."));
     length = sizeof buffer;
     ASSERT_EQ(GetFIOPadegFS(initials.constData(), 0, 3, buffer, &length), DeclensionOk);
-    EXPECT_EQ(show(fb::win1251::decode(buffer, length)), "Ивановой И.И.");
+    EXPECT_EQ(show(zelvar::win1251::decode(buffer, length)), "Ивановой И.И.");
     EXPECT_EQ(GetFIOPadegFS(initials.constData(), 3, 3, buffer, &length), DeclensionBadGender);
 
     // "Иванов" (6 bytes) becomes "Ивановым" (8): a buffer of 7 is too small.
-    const QByteArray surname = fb::win1251::encode(QStringLiteral("Иванов"));
+    const QByteArray surname = zelvar::win1251::encode(QStringLiteral("Иванов"));
     length = 7;
     EXPECT_EQ(GetFIOPadegFSAS(surname.constData(), 5, buffer, &length), DeclensionBufferTooSmall);
     EXPECT_EQ(length, 8);
@@ -489,7 +489,7 @@ TEST(DeclensionTest, ExceptionsFileInWindows1251AndReadOnFirstUse)
     declension.setDataFolder(folder.path());
     EXPECT_EQ(show(declension.fullName(QStringLiteral("Дюма Жанна"), GrammaticalCase::Genitive)), "Дюмы Жанны");
 
-    writeFile(path, fb::win1251::encode(QStringLiteral("Дюма|Дюма|Дюма|Дюма|Дюма\n")));
+    writeFile(path, zelvar::win1251::encode(QStringLiteral("Дюма|Дюма|Дюма|Дюма|Дюма\n")));
     // read once: a change shows after reload()
     EXPECT_EQ(show(declension.fullName(QStringLiteral("Дюма Жанна"), GrammaticalCase::Genitive)), "Дюмы Жанны");
     declension.reload();

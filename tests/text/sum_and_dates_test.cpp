@@ -57,7 +57,7 @@ TEST(SumInWordsTest, RoublesAndKopecks)
         EXPECT_EQ(show(sumInWords(QString::fromLatin1(row.amount))), show(QString::fromUtf16(row.words)))
             << row.amount;
 
-    EXPECT_EQ(show(sumInWords(fb::Decimal(152130, 2))), show(QString::fromUtf16(rows[0].words)));
+    EXPECT_EQ(show(sumInWords(zelvar::Decimal(152130, 2))), show(QString::fromUtf16(rows[0].words)));
 }
 
 TEST(SumInWordsTest, OutOfRangeAndNotANumber)

@@ -1,10 +1,11 @@
 // The shared grid over a real dataset: ticked rows and their keys, sorting
 // by titles, incremental search, frozen columns, the column layout kept in
 // setup.ini, and the current row shared with the dataset.
+#include "ui/dialog_prompts.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 #include "support/key_input.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -39,7 +40,7 @@ class DataGridTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(databaseConfig());
+        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
         dm->connectDatabase();
         ds = std::make_unique<Dataset>(*dm, QStringLiteral("dGridTest"));
         ds->setSelectSql(QString::fromUtf8(kSelect));

@@ -1,7 +1,7 @@
 #include "data/fb/error.h"
 
 #include "data/fb/client.h"
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 
 #include <QStringDecoder>
 
@@ -39,20 +39,18 @@ QString statusText(Firebird::IStatus *status)
     const QByteArrayView bytes(buffer, qsizetype(std::min<unsigned>(len, sizeof buffer - 1)));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
-    return (utf8.hasError() ? win1251::decode(bytes.data(), bytes.size()) : text).trimmed();
+    return (utf8.hasError() ? zelvar::win1251::decode(bytes.data(), bytes.size()) : text).trimmed();
 }
 
 } // namespace
 
 Error::Error(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
+    : zelvar::ValueError(message)
 {
 }
 
 Error::Error(const QString &message, int sqlCode, long gdsCode, std::vector<long> gdsCodes)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
+    : zelvar::ValueError(message)
     , m_sqlCode(sqlCode)
     , m_gdsCode(gdsCode)
     , m_gdsCodes(std::move(gdsCodes))

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "base/value_error.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -26,7 +28,7 @@ enum class ErrorKind {
 // A failure of the database or of this layer. Carries what the error hook
 // needs for its three-line message: the SQL code, the main status code
 // and the full status text.
-class Error : public std::runtime_error
+class Error : public zelvar::ValueError
 {
 public:
     // A failure of this layer itself (bad parameter name, bad value).
@@ -36,7 +38,6 @@ public:
     // Reads a failed status vector.
     static Error fromStatus(Firebird::IStatus *status);
 
-    QString message() const { return m_message; }
     int sqlCode() const { return m_sqlCode; }
     long gdsCode() const { return m_gdsCode; }
     const std::vector<long> &gdsCodes() const { return m_gdsCodes; }
@@ -46,7 +47,6 @@ public:
     bool isLostConnection() const { return kind() == ErrorKind::LostConnection; }
 
 private:
-    QString m_message;
     int m_sqlCode = 0;
     long m_gdsCode = 0;
     std::vector<long> m_gdsCodes;

@@ -3,11 +3,11 @@
 #include "data/fb/attachment.h"
 #include "data/fb/blob.h"
 #include "data/fb/client.h"
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 #include "data/fb/error.h"
 #include "data/fb/sql_params.h"
 #include "data/fb/transaction.h"
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,7 +18,21 @@
 
 namespace fb {
 
+using zelvar::Decimal;
+namespace win1251 = zelvar::win1251;
+
 namespace {
+
+// Text that cannot reach the database is a failure of this layer, reported
+// like every other one.
+QByteArray encodeWin1251(const QString &text)
+{
+    try {
+        return win1251::encode(text);
+    } catch (const zelvar::ValueError &e) {
+        throw Error(e.message());
+    }
+}
 
 constexpr unsigned kCharsetNone = 0;
 constexpr unsigned kCharsetOctets = 1;
@@ -56,7 +70,7 @@ QByteArray encodeText(const QString &text, unsigned charSet)
 {
     if (charSet == kCharsetUtf8)
         return text.toUtf8();
-    return win1251::encode(text);
+    return encodeWin1251(text);
 }
 
 ColumnType columnTypeOf(unsigned sqlType, int scale, int subType, unsigned charSet)
@@ -159,7 +173,7 @@ Statement::Statement(Attachment &attachment, Transaction &transaction, const QSt
         text = parsed.sql;
         m_paramNames = parsed.names;
     }
-    const QByteArray bytes = win1251::encode(text);
+    const QByteArray bytes = encodeWin1251(text);
     Status status;
     m_statement = attachment.handle()->prepare(status.get(), transaction.handle(), unsigned(bytes.size()),
                                                bytes.constData(), 3,

@@ -41,7 +41,7 @@ struct ColumnInfo
 // A prepared statement, executed as many times as wanted in any transaction
 // of its attachment. Values are QVariants:
 //   NULL: an invalid QVariant; SMALLINT, INTEGER: int; BIGINT: qlonglong;
-//   NUMERIC/DECIMAL: fb::Decimal; DATE: QDate; TIME: QTime;
+//   NUMERIC/DECIMAL: zelvar::Decimal; DATE: QDate; TIME: QTime;
 //   TIMESTAMP: QDateTime; CHAR, VARCHAR and text BLOB: QString;
 //   binary BLOB and OCTETS text: QByteArray.
 class Statement

@@ -1,6 +1,6 @@
-#include "data/ini_file.h"
+#include "base/ini_file.h"
 
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -28,7 +28,7 @@ bool IniFile::load()
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        text = fb::win1251::decode(bytes);
+        text = zelvar::win1251::decode(bytes);
 
     Section *current = nullptr;
     const QStringList lines = text.split(QLatin1Char('\n'));

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace fb {
+namespace zelvar {
 
 // The database keeps its text in the Windows-1251 code page. The conversion
 // is our own table so that it is exact and independent of the locale: a
@@ -13,11 +13,11 @@ namespace win1251 {
 QString decode(const char *data, qsizetype size);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
 
-// Throws fb::Error naming the first character that has no Windows-1251 form.
+// Throws ValueError naming the first character that has no Windows-1251 form.
 QByteArray encode(const QString &text);
 
 // True when every character of text has a Windows-1251 form.
 bool canEncode(const QString &text, QChar *offending = nullptr);
 
 } // namespace win1251
-} // namespace fb
+} // namespace zelvar

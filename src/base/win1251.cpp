@@ -1,10 +1,10 @@
-#include "data/fb/win1251.h"
+#include "base/win1251.h"
 
-#include "data/fb/error.h"
+#include "base/value_error.h"
 
 #include <array>
 
-namespace fb::win1251 {
+namespace zelvar::win1251 {
 namespace {
 
 // Upper half of the code page, 0x80..0xBF; 0xC0..0xFF are А..я in order.
@@ -79,7 +79,7 @@ QByteArray encode(const QString &text)
             const uint code = QChar::isHighSurrogate(c) && i + 1 < text.size()
                                   ? QChar::surrogateToUcs4(c, text.at(i + 1).unicode())
                                   : uint(c);
-            throw Error(QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке WIN1251")
+            throw ValueError(QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке WIN1251")
                             .arg(shown, QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
         }
         dst[i] = char(b);
@@ -87,4 +87,4 @@ QByteArray encode(const QString &text)
     return out;
 }
 
-} // namespace fb::win1251
+} // namespace zelvar::win1251

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace fb {
+namespace zelvar {
 
 // An exact fixed-point number: value = units / 10^scale. Money is a
 // Decimal with scale 2; it never passes through double.
@@ -47,6 +47,6 @@ private:
     int m_scale = 0;
 };
 
-} // namespace fb
+} // namespace zelvar
 
-Q_DECLARE_METATYPE(fb::Decimal)
+Q_DECLARE_METATYPE(zelvar::Decimal)

@@ -1,13 +1,13 @@
-#include "data/fb/decimal.h"
+#include "base/decimal.h"
 
-#include "data/fb/error.h"
+#include "base/value_error.h"
 
 #include <QtGlobal>
 
 #include <cmath>
 #include <limits>
 
-namespace fb {
+namespace zelvar {
 
 namespace {
 
@@ -25,7 +25,7 @@ std::int64_t checkedMul(std::int64_t a, std::int64_t b)
 {
     std::int64_t r;
     if (__builtin_mul_overflow(a, b, &r))
-        throw Error(QStringLiteral("Переполнение при вычислении с десятичным числом"));
+        throw ValueError(QStringLiteral("Переполнение при вычислении с десятичным числом"));
     return r;
 }
 
@@ -33,7 +33,7 @@ std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
 {
     std::int64_t r;
     if (__builtin_add_overflow(a, b, &r))
-        throw Error(QStringLiteral("Переполнение при вычислении с десятичным числом"));
+        throw ValueError(QStringLiteral("Переполнение при вычислении с десятичным числом"));
     return r;
 }
 
@@ -133,4 +133,4 @@ double Decimal::toDouble() const
     return double(m_units) / std::pow(10.0, m_scale);
 }
 
-} // namespace fb
+} // namespace zelvar

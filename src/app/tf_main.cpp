@@ -30,7 +30,7 @@ TfMain *TfMain::s_instance = nullptr;
 
 namespace {
 
-const QString kVersionText = QStringLiteral("Version 2.2.9");
+const QString kVersionText = QStringLiteral("Version 2.3.0");
 
 bool truthValue(const QString &text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fb {
 class Attachment;
@@ -9,6 +10,8 @@ class Error;
 } // namespace fb
 
 namespace zelvar {
+
+class Dataset;
 
 // What a dataset needs from the data module: the connection, the two
 // transactions, and the one hook through which every database error goes.
@@ -28,6 +31,17 @@ public:
     // transaction back and tells the user; a lost connection starts the
     // recovery instead.
     virtual void databaseError(const QString &objectName, const fb::Error &error) = 0;
+
+    // The row being written is no longer in the database (another
+    // workstation deleted it); deleting tells whether it was a delete.
+    virtual void rowVanished(const QString &objectName, bool deleting) = 0;
+    // Another workstation changed these columns of the row since it was
+    // read, and the user changed them too: true to write the user's values
+    // over them, false to take the stored row instead.
+    virtual bool overwriteChangedColumns(const QString &objectName, const QStringList &columns) = 0;
+    // A dataset is about to drop changes that never reached the database:
+    // the user is offered to save them first.
+    virtual void pendingChangesClosing(Dataset &dataset) = 0;
 };
 
 } // namespace zelvar

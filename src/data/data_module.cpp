@@ -155,6 +155,7 @@ TDM::TDM(const LocalConfig &config, QObject *parent)
 
 TDM::~TDM()
 {
+    m_dropPending = true;
     for (Dataset *d : m_order)
         d->close();
     m_read.reset();
@@ -312,6 +313,37 @@ void TDM::databaseError(const QString &objectName, const fb::Error &error)
     ui::dialogs().error(nullptr, composeErrorText(objectName, error));
 }
 
+void TDM::rowVanished(const QString &objectName, bool deleting)
+{
+    ui::dialogs().error(nullptr, objectName + QStringLiteral(":\n")
+                                     + (deleting ? QStringLiteral("Эта запись уже удалена на другой рабочей станции.")
+                                                 : QStringLiteral("Изменения не записаны: эта запись удалена на другой рабочей станции. "
+                                                                  "Введённые значения остались на экране.")));
+}
+
+bool TDM::overwriteChangedColumns(const QString &objectName, const QStringList &columns)
+{
+    return ui::dialogs().message(nullptr, ui::Dialogs::Icon::Warning, QString(),
+                                 objectName + QStringLiteral(":\nПосле того как запись была прочитана, на другой рабочей станции изменили поля: ")
+                                     + columns.join(QLatin1String(", "))
+                                     + QStringLiteral(".\nЗаписать ваши значения поверх них? (Да - записать, Нет - перечитать запись)"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+void TDM::pendingChangesClosing(Dataset &dataset)
+{
+    if (m_dropPending)
+        return;
+    if (!isConnected()) {
+        ui::dialogs().message(nullptr, ui::Dialogs::Icon::Warning, QString(),
+                              dataset.name() + QStringLiteral(":\nНет соединения с БД: несохраненные данные не будут записаны."),
+                              QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    CommitCacheUpdate(dataset);
+}
+
 void TDM::onLostConnection()
 {
     if (m_reconnecting)
@@ -430,8 +462,14 @@ bool TDM::OpenDs(QString *error)
     return true;
 }
 
-void TDM::Close_ds()
+void TDM::Close_ds(PendingAtClose pending)
 {
+    const bool dropBefore = m_dropPending;
+    m_dropPending = dropBefore || pending == PendingAtClose::Drop;
+    for (Dataset *d : m_order)
+        if (d->hasUnsentRows())
+            pendingChangesClosing(*d);  // each asked once, before anything is closed
+    m_dropPending = true;
     if (m_update && m_update->isActive()) {
         try {
             m_update->rollback();
@@ -440,6 +478,7 @@ void TDM::Close_ds()
     }
     for (Dataset *d : m_order)
         d->close();
+    m_dropPending = dropBefore;
 }
 
 // ---- parameters and numbers ----

@@ -83,7 +83,7 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
         EXPECT_TRUE(startup.dataModule()->isConnected());
         ASSERT_NE(startup.mainWindow(), nullptr);
         EXPECT_TRUE(startup.mainWindow()->isVisible());
-        EXPECT_EQ(startup.mainWindow()->statusText(0), QStringLiteral("Version 2.2.9"));
+        EXPECT_EQ(startup.mainWindow()->statusText(0), QStringLiteral("Version 2.3.0"));
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
         // a working, empty register
         EXPECT_TRUE(startup.dataModule()->dataset(QStringLiteral("dSpisok_Reg_Post"))->isOpen());
@@ -98,7 +98,7 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
 
 TEST(Startup, VersionGateSendsToTheScriptWindow)
 {
-    for (const QString version : {QStringLiteral("2.2.9 "), QStringLiteral("2.2.10")}) {
+    for (const QString version : {QStringLiteral("2.2.9"), QStringLiteral("2.2.9 "), QStringLiteral("2.2.10")}) {
         const QString db = tempFolder() + QStringLiteral("/gate.fdb");
         QFile::remove(db);
         fb::ConnectParams p;
@@ -121,7 +121,7 @@ TEST(Startup, VersionGateSendsToTheScriptWindow)
         EXPECT_EQ(startup.dataModule(), nullptr);
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Текущая версия БД - ") + version
-                                               + QStringLiteral(". \n\rВнимание! Требуется обновление БД до версии 2.2.9"));
+                                               + QStringLiteral(". \n\rВнимание! Требуется обновление БД до версии 2.3.0"));
         EXPECT_EQ(windowShown, QStringLiteral("Выполнение SQL скриптов над базой данных документов"));
     }
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace zelvar::lists {
 
@@ -121,7 +122,7 @@ bool NavStore::save(const NavCore &core, const QString &name) const
     return writeFile(datPath(name), core.grid().toDat()) && core.prop().SaveToFileRecQuery(pqrPath(name));
 }
 
-NavStore::Load NavStore::load(NavCore &core, const QString &name) const
+NavStore::Load NavStore::load(NavCore &core, const QString &name, QString *refused) const
 {
     QFile dat(datPath(name));
     if (!isValidName(name) || !dat.open(QIODevice::ReadOnly) || dat.size() > 16 * 1024 * 1024
@@ -129,6 +130,12 @@ NavStore::Load NavStore::load(NavCore &core, const QString &name) const
         return Load::GridFailed;
     if (!core.prop().LoadFromFileRecQuery(pqrPath(name), reportEmptyNaim))
         return Load::PropFailed;
+    const QString bad = refusedExpression(core.prop());
+    if (!bad.isEmpty()) {
+        if (refused)
+            *refused = bad;
+        return Load::Refused;
+    }
     return Load::Ok;
 }
 
@@ -159,6 +166,24 @@ std::optional<QString> NavStore::importPacked(const QString &path, QString *erro
     std::vector<PackedFile> files;
     if (!unpackNav(file.readAll(), files, error))
         return std::nullopt;
+    // The field descriptions are read as a load would read them, and the
+    // whole file is refused when one of them is not the navigator's own.
+    for (const PackedFile &f : files) {
+        if (!m_check || !f.name.endsWith(QLatin1String(".pqr"), Qt::CaseInsensitive))
+            continue;
+        QTemporaryDir scratch;
+        const QString copy = scratch.path() + QStringLiteral("/check.pqr");
+        TPropQuery prop;
+        if (!scratch.isValid() || !writeFile(copy, f.content) || !prop.LoadFromFileRecQuery(copy, {})) {
+            *error = QStringLiteral("Файл %1 не является файлом настройки навигатора.").arg(f.name);
+            return std::nullopt;
+        }
+        const QString bad = refusedExpression(prop);
+        if (!bad.isEmpty()) {
+            *error = refusedSettingMessage(QFileInfo(f.name).completeBaseName(), bad);
+            return std::nullopt;
+        }
+    }
     if (!QFileInfo(folder()).isDir()) {
         *error = QString();
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/ini_file.h"
+#include "data/regular_file.h"
 #include "lists/nav_core.h"
 #include "ui/dialogs.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
+    // A link planted in the settings folder is not written through.
+    if (!isPlainWriteTarget(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -124,9 +128,8 @@ bool NavStore::save(const NavCore &core, const QString &name) const
 
 NavStore::Load NavStore::load(NavCore &core, const QString &name, QString *refused) const
 {
-    QFile dat(datPath(name));
-    if (!isValidName(name) || !dat.open(QIODevice::ReadOnly) || dat.size() > 16 * 1024 * 1024
-        || !core.grid().loadDat(dat.readAll()))
+    const std::optional<QByteArray> dat = isValidName(name) ? readRegularFile(datPath(name), NavPackLimits::kMaxFileSize) : std::nullopt;
+    if (!dat || !core.grid().loadDat(*dat))
         return Load::GridFailed;
     if (!core.prop().LoadFromFileRecQuery(pqrPath(name), reportEmptyNaim))
         return Load::PropFailed;
@@ -154,17 +157,22 @@ NavStore::Load NavStore::loadDefault(NavCore &core, const NavDefaults &defaults)
 
 std::optional<QString> NavStore::importPacked(const QString &path, QString *error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QString();
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Это не обычный файл.");
         return std::nullopt;
     }
-    if (file.size() > NavPackLimits::kMaxPackedSize) {
+    if (info.size() > NavPackLimits::kMaxPackedSize) {
         *error = QStringLiteral("Файл слишком велик для файла настроек.");
         return std::nullopt;
     }
+    const std::optional<QByteArray> packed = readRegularFile(path, NavPackLimits::kMaxPackedSize);
+    if (!packed) {
+        *error = QString();
+        return std::nullopt;
+    }
     std::vector<PackedFile> files;
-    if (!unpackNav(file.readAll(), files, error))
+    if (!unpackNav(*packed, files, error))
         return std::nullopt;
     // The field descriptions are read as a load would read them, and the
     // whole file is refused when one of them is not the navigator's own.
@@ -188,6 +196,12 @@ std::optional<QString> NavStore::importPacked(const QString &path, QString *erro
         *error = QString();
         return std::nullopt;
     }
+    for (const PackedFile &f : files) {
+        if (!isPlainWriteTarget(folder() + QLatin1Char('/') + f.name)) {
+            *error = QStringLiteral("%1 в папке настроек - не обычный файл (ссылка?): импорт не выполнен.").arg(f.name);
+            return std::nullopt;
+        }
+    }
     QString last;
     for (const PackedFile &f : files) {
         if (!writeFile(folder() + QLatin1Char('/') + f.name, f.content)) {
@@ -203,10 +217,10 @@ bool NavStore::exportPacked(const QString &path, const QStringList &files, QStri
 {
     std::vector<PackedFile> entries;
     for (const QString &p : files) {
-        QFile f(p);
-        if (!f.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> content = readRegularFile(p, NavPackLimits::kMaxFileSize);
+        if (!content)
             return false;
-        entries.push_back({QFileInfo(p).fileName(), f.readAll()});
+        entries.push_back({QFileInfo(p).fileName(), *content});
     }
     const QByteArray packed = packNav(entries, error);
     if (packed.isEmpty())

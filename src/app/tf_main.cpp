@@ -514,6 +514,18 @@ void TfMain::saveState()
     ini.save();
 }
 
+void TfMain::closeWithoutAsking()
+{
+    saveState();
+    if (TDM *dm = TDM::instance()) {
+        dm->Close_ds(TDM::PendingAtClose::Drop);
+        dm->disconnectDatabase();
+    }
+    // The windows go with the program; closing them one by one could ask.
+    hide();
+    QApplication::exit(0);
+}
+
 void TfMain::closeEvent(QCloseEvent *event)
 {
     // The state is written as it stands before the children close.

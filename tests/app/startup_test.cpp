@@ -1,5 +1,6 @@
 // Start-up, the main window and its window list, driven in-process with
 // scripted dialogs; the single-instance guard with two real processes.
+#include "app/command_line_password.h"
 #include "app/form_style.h"
 #include "app/startup.h"
 #include "app/tf_edit_regnom.h"
@@ -15,6 +16,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
+#include <QCommandLineParser>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace zelvar;
 using namespace zelvar::test;
@@ -94,6 +98,45 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
     EXPECT_EQ(ini.value(QStringLiteral("BaseSetting"), QStringLiteral("Server")), QString());
     EXPECT_EQ(ini.value(QStringLiteral("BaseSetting"), QStringLiteral("DataBasePath")), c.localDataPath + QStringLiteral("/zelvar.fdb"));
     EXPECT_TRUE(QFile::exists(c.localDataPath + QStringLiteral("/zelvar.fdb")));
+    // it holds the database password: its owner's alone, also after the
+    // program wrote its window places into it
+    EXPECT_EQ(QFile::permissions(c.setupIniPath()) & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile::permissions(c.setupIniPath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+TEST(Startup, CommandLinePasswordComesFromTheEnvironmentOrAPrompt)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *environment;  // nullptr: unset
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"--create-database", "x"}, "из окружения", QStringLiteral("из окружения")},
+        {{"--create-database", "x", "--ask-password"}, nullptr, QStringLiteral("введённый")},
+        {{"--create-database", "x", "--password", "явный"}, "из окружения", QStringLiteral("явный")},
+        {{"--create-database", "x"}, nullptr, QString::fromLatin1(LocalConfig::kDefaultPassword)},
+    };
+    const QByteArray saved = qgetenv(kPasswordVariable);
+    const bool wasSet = qEnvironmentVariableIsSet(kPasswordVariable);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        if (c.environment)
+            qputenv(kPasswordVariable, QByteArray(c.environment));
+        else
+            qunsetenv(kPasswordVariable);
+        QCommandLineParser args;
+        args.addOption({QStringLiteral("create-database"), QString(), QStringLiteral("PATH")});
+        args.addOption({QStringLiteral("password"), QString(), QStringLiteral("PASSWORD")});
+        args.addOption({QStringLiteral("ask-password"), QString()});
+        ASSERT_TRUE(args.parse(QStringList{QStringLiteral("zelvar")} + c.arguments));
+        EXPECT_EQ(commandLinePassword(args, [] { return QStringLiteral("введённый"); }), c.expected);
+    }
+    if (wasSet)
+        qputenv(kPasswordVariable, saved);
+    else
+        qunsetenv(kPasswordVariable);
 }
 
 TEST(Startup, VersionGateSendsToTheScriptWindow)
@@ -319,10 +362,10 @@ TEST_F(MainWindowTest, HelpShowsTheTextOrWarns)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Справка к данному режиму не найдена!")});
 }
 
-TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
+// The environment of the program run as its own process under root: its
+// own database, data, settings and runtime folders, headless dialogs.
+QProcessEnvironment programEnvironment(const QString &root)
 {
-    const QString program = QStringLiteral(ZELVAR_BINARY);
-    const QString root = tempFolder() + QStringLiteral("/instance");
     QDir(root).removeRecursively();
     QDir().mkpath(root + QStringLiteral("/data/Zelvar/Zelvar"));
     QDir().mkpath(root + QStringLiteral("/runtime"));
@@ -331,7 +374,7 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
         // a database of its own: another process cannot share an embedded file
         fb::ConnectParams p;
         p.database = root + QStringLiteral("/instance.fdb");
-        ASSERT_TRUE(DatabaseCreator().create(p, false).ok());
+        EXPECT_TRUE(DatabaseCreator().create(p, false).ok());
         IniFile ini(root + QStringLiteral("/data/Zelvar/Zelvar/setup.ini"));
         ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("Server"), QString());
         ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("DataBasePath"), p.database);
@@ -344,18 +387,32 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZELVAR_HEADLESS_DIALOGS"), QStringLiteral("1"));
     env.remove(QStringLiteral("ASAN_OPTIONS"));
+    return env;
+}
 
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(program, {});
-    ASSERT_TRUE(first.waitForStarted());
-    // running once its lock exists and it has had time to open the database
+// Waits until the program under root holds its lock and has had time to open the database.
+bool waitUntilRunning(QProcess &process, const QString &root)
+{
+    if (!process.waitForStarted())
+        return false;
     QElapsedTimer t;
     t.start();
     while (QDir(root + QStringLiteral("/runtime")).entryList({QStringLiteral("zelvar-*.lock")}).isEmpty() && t.elapsed() < 20000)
         QTest::qWait(50);
     QTest::qWait(1500);
-    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+    return process.state() == QProcess::Running;
+}
+
+TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
+{
+    const QString program = QStringLiteral(ZELVAR_BINARY);
+    const QString root = tempFolder() + QStringLiteral("/instance");
+    const QProcessEnvironment env = programEnvironment(root);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {});
+    ASSERT_TRUE(waitUntilRunning(first, root)) << first.readAllStandardError().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -385,6 +442,29 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
     if (!first.waitForFinished(5000)) {
         first.kill();
         first.waitForFinished();
+    }
+}
+
+TEST(Termination, TermAndHangUpCloseTheProgram)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QString root = tempFolder() + QStringLiteral("/signal");
+        QProcess program;
+        program.setProcessEnvironment(programEnvironment(root));
+        program.start(QStringLiteral(ZELVAR_BINARY), {});
+        ASSERT_TRUE(waitUntilRunning(program, root)) << program.readAllStandardError().toStdString();
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        // it closed as the close command does: its lock is gone
+        EXPECT_TRUE(QDir(root + QStringLiteral("/runtime")).entryList({QStringLiteral("zelvar-*.lock")}).isEmpty());
     }
 }
 

@@ -756,13 +756,13 @@ std::optional<QVariantList> Dataset::readStored(const Row &row)
 
 Dataset::Written Dataset::writeChecked(Row &row, Pending kind)
 {
-    // Statements of our own making name the row by its key; a procedure
-    // of the database answers for its own rows.
-    const bool ownStatement = kind == Pending::Update   ? !(m_updateSql.isEmpty() || m_updateMode == UpdateMode::ChangedColumns)
-                              : kind == Pending::Delete ? !m_deleteSql.isEmpty()
-                                                        : true;
+    // The statements built here name the row by its key and must find it;
+    // a statement given to the dataset (a procedure of the database)
+    // answers for its own rows.
+    const bool built = (kind == Pending::Update && (m_updateSql.isEmpty() || m_updateMode == UpdateMode::ChangedColumns))
+                       || (kind == Pending::Delete && m_deleteSql.isEmpty());
     const int key = keyField();
-    const bool checked = !ownStatement && key >= 0 && (kind == Pending::Update || kind == Pending::Delete);
+    const bool checked = built && key >= 0;
     if (checked && kind == Pending::Update) {
         const std::optional<QVariantList> stored = readStored(row);
         if (!stored)

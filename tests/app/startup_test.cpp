@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 using namespace zelvar;
@@ -100,8 +102,9 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
     EXPECT_TRUE(QFile::exists(c.localDataPath + QStringLiteral("/zelvar.fdb")));
     // it holds the database password: its owner's alone, also after the
     // program wrote its window places into it
-    EXPECT_EQ(QFile::permissions(c.setupIniPath()) & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(QFile::permissions(c.setupIniPath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(c.setupIniPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(Startup, CommandLinePasswordComesFromTheEnvironmentOrAPrompt)

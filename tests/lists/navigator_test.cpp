@@ -477,3 +477,27 @@ TEST_F(NavigatorTest, SettingsCarryingSqlOfTheirOwnAreRefusedOnImportAndOnLoad)
     }
     EXPECT_EQ(dm->Curent_Ndoc(), numberBefore);  // the case-number generator never moved
 }
+
+TEST_F(NavigatorTest, TextConditionsAreUpperCasedByTheDatabase)
+{
+    const struct
+    {
+        const char *value;
+        int rows;
+    } cases[] = {
+        {"µ", 0},            // upper-cased on the client it leaves the code page
+        {"иванов", 1},
+        {"ИВАНОВ иван", 1},
+        {"сидорова", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        dialogs.clear();
+        onlyTestCases();
+        nav->setCell(G::Where, row("NAIMNARUSHITEL"), cond::Contains);
+        nav->setCell(G::Values, row("NAIMNARUSHITEL"), QString::fromUtf8(c.value));
+        ASSERT_TRUE(nav->Execute()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
+        ds->fetchAll();
+        EXPECT_EQ(ds->rowCount(), c.rows);
+    }
+}

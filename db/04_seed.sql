@@ -150,15 +150,15 @@ INSERT INTO SP_PR_OTLOGEN_RASS (ID, NAIM, OSNOVAN) VALUES (1,
 SET GENERATOR GEN_SP_PR_OTLOGEN_RASS_ID TO 1;
 
 /* ---------- program parameters ----------
-   Ver_DB must read exactly 2.2.9 or the program refuses to start.
+   Ver_DB must read exactly 2.3.0 or the program refuses to start.
    Export_proc2: 0 documents through the word processor, 1 through the
    office suite. URN is the commission's participant code (hexadecimal)
    that begins every accrual identifier; it is filled in on site. */
 
 INSERT INTO PARAMS (ID, NAME, DESCRIPTION, VALUE_PARAM, EDITED, SHOWING) VALUES (1, 'Ver_DB',
-  'Версия базы данных', '2.2.9', 0, 1);
+  'Версия базы данных', '2.3.0', 0, 1);
 INSERT INTO PARAMS (ID, NAME, DESCRIPTION, VALUE_PARAM, EDITED, SHOWING) VALUES (2, 'Ver_Prog',
-  'Версия программы', '2.2.9', 0, 1);
+  'Версия программы', '2.3.0', 0, 1);
 INSERT INTO PARAMS (ID, NAME, DESCRIPTION, VALUE_PARAM, EDITED, SHOWING) VALUES (3, 'Name_Prog_Sys_Tray',
   'Заголовок программы на панели задач', 'Административная комиссия', 1, 1);
 INSERT INTO PARAMS (ID, NAME, DESCRIPTION, VALUE_PARAM, EDITED, SHOWING) VALUES (4, 'Name_Prog_Title',

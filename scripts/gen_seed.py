@@ -201,8 +201,8 @@ POSTS = [
 # participant code for accrual identifiers) are left empty.
 
 PARAMS = [
-    (1, "Ver_DB", "Версия базы данных", "2.2.9", 0, 1),
-    (2, "Ver_Prog", "Версия программы", "2.2.9", 0, 1),
+    (1, "Ver_DB", "Версия базы данных", "2.3.0", 0, 1),
+    (2, "Ver_Prog", "Версия программы", "2.3.0", 0, 1),
     (3, "Name_Prog_Sys_Tray", "Заголовок программы на панели задач",
      "Административная комиссия", 1, 1),
     (4, "Name_Prog_Title", "Заголовок главного окна программы",
@@ -677,7 +677,7 @@ def build():
     w("")
 
     w("/* ---------- program parameters ----------")
-    w("   Ver_DB must read exactly 2.2.9 or the program refuses to start.")
+    w("   Ver_DB must read exactly 2.3.0 or the program refuses to start.")
     w("   Export_proc2: 0 documents through the word processor, 1 through the")
     w("   office suite. URN is the commission's participant code (hexadecimal)")
     w("   that begins every accrual identifier; it is filled in on site. */")

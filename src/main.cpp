@@ -2,6 +2,7 @@
 #include "data/database_error.h"
 #include "data/local_config.h"
 
+#include "app/command_line_password.h"
 #include "app/startup.h"
 #include "cases/tf_adress.h"
 #include "reference/reference_windows.h"
@@ -23,7 +24,7 @@ int createDatabase(const QCommandLineParser &args)
     fb::ConnectParams params;
     params.database = args.value(QStringLiteral("create-database"));
     params.user = args.value(QStringLiteral("user"));
-    params.password = args.value(QStringLiteral("password"));
+    params.password = zelvar::commandLinePassword(args, [] { return zelvar::readHiddenLine(QStringLiteral("Пароль: ")); });
 
     zelvar::DatabaseCreator creator;
     creator.setErrorHandler([&](const QString &statement, const QString &error) {
@@ -91,8 +92,11 @@ int main(int argc, char *argv[])
     args.addOption({QStringLiteral("demo"), QStringLiteral("Заполнить создаваемую базу демонстрационными данными.")});
     args.addOption({QStringLiteral("user"), QStringLiteral("Пользователь сервера."), QStringLiteral("USER"),
                     QStringLiteral("SYSDBA")});
-    args.addOption({QStringLiteral("password"), QStringLiteral("Пароль пользователя сервера."),
-                    QStringLiteral("PASSWORD"), QString::fromLatin1(zelvar::LocalConfig::kDefaultPassword)});
+    args.addOption({QStringLiteral("password"),
+                    QStringLiteral("Пароль пользователя сервера (виден всем пользователям в списке процессов; "
+                                   "лучше переменная окружения ZELVAR_PASSWORD или --ask-password)."),
+                    QStringLiteral("PASSWORD")});
+    args.addOption({QStringLiteral("ask-password"), QStringLiteral("Запросить пароль пользователя сервера с терминала.")});
     args.process(app);
 
     if (args.isSet(QStringLiteral("create-database")))

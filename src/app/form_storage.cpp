@@ -58,6 +58,7 @@ void FormStorage::save() const
     if (g_iniPath.isEmpty())
         return;
     IniFile ini(g_iniPath);
+    ini.setOwnerOnly(true);  // setup.ini: it holds the database password
     const QWidget *frame = frameOf(m_window);
     const QRect g = frame->geometry();
     ini.setValue(m_section, QStringLiteral("Left"), QString::number(g.x()));

@@ -2,6 +2,7 @@
 
 #include "app/form_storage.h"
 #include "app/single_instance.h"
+#include "app/termination_signals.h"
 #include "app/tf_about.h"
 #include "app/tf_cnt_grid.h"
 #include "app/tf_edit_regnom.h"
@@ -44,6 +45,7 @@ Startup::Startup(LocalConfig config)
 
 Startup::~Startup()
 {
+    m_signals.reset();
     m_main.reset();
     m_dm.reset();
 }
@@ -84,6 +86,7 @@ bool Startup::prepareFirstStart(LocalConfig &config, QString *error)
         }
     }
     IniFile ini(config.setupIniPath());
+    ini.setOwnerOnly(true);  // the database password is kept here
     ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("Server"), QString());
     ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("DataBasePath"), database);
     ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("RecordLimit"), QStringLiteral("500"));
@@ -147,6 +150,9 @@ bool Startup::start()
         registrar(m_main.get());
     notice.reset();
     m_main->show();
+    // Installed after the engine is loaded, which sets handlers of its own.
+    m_signals = std::make_unique<TerminationSignals>();
+    QObject::connect(m_signals.get(), &TerminationSignals::received, m_main.get(), &TfMain::closeWithoutAsking);
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace zelvar {
 class TDM;
 class TfMain;
 class TfFormStyle;
+class TerminationSignals;
 
 // The start-up sequence after the single-instance guard: local settings (a
 // first start gets an embedded database of its own), the data module, the
@@ -51,6 +52,7 @@ private:
     LocalConfig m_config;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TfMain> m_main;
+    std::unique_ptr<TerminationSignals> m_signals;
     int m_exitCode = 0;
 };
 

@@ -47,6 +47,7 @@ void TfCnt_Grid::applyLimit() const
         return;
     dm->setRecordLimit(value);
     IniFile ini(dm->config().setupIniPath());
+    ini.setOwnerOnly(true);  // it holds the database password
     ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("RecordLimit"), QString::number(value));
     ini.save();
 }

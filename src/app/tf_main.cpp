@@ -30,7 +30,7 @@ TfMain *TfMain::s_instance = nullptr;
 
 namespace {
 
-const QString kVersionText = QStringLiteral("Version 2.2.9");
+const QString kVersionText = QStringLiteral("Version 2.3.0");
 
 bool truthValue(const QString &text)
 {
@@ -515,6 +515,18 @@ void TfMain::saveState()
     ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("Width"), QString::number(width()));
     ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("NavVisible"), m_navigation->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
     ini.save();
+}
+
+void TfMain::closeWithoutAsking()
+{
+    saveState();
+    if (TDM *dm = TDM::instance()) {
+        dm->Close_ds(TDM::PendingAtClose::Drop);
+        dm->disconnectDatabase();
+    }
+    // The windows go with the program; closing them one by one could ask.
+    hide();
+    QApplication::exit(0);
 }
 
 void TfMain::closeEvent(QCloseEvent *event)

@@ -74,6 +74,11 @@ public:
     // The handlers of commands built by other subsystems.
     void setCommandHandler(const QString &command, std::function<void()> handler);
 
+    // Ends the program at once, as the close command would but asking
+    // nothing (the system is ending it): an edit not posted and changes cut
+    // by a lost connection are dropped, the write transaction rolled back.
+    void closeWithoutAsking();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,8 +1,10 @@
 #include "base/ini_file.h"
 
+#include "base/regular_file.h"
 #include "base/win1251.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -17,12 +19,12 @@ IniFile::IniFile(const QString &path)
 bool IniFile::load()
 {
     m_sections.clear();
-    QFile file(m_path);
-    if (!file.exists())
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> read = readRegularFile(m_path, kMaxSize);
+    if (!read)
         return false;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = std::move(*read);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -74,6 +76,9 @@ bool IniFile::save() const
     }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Set on the new copy before it takes the file's place: never readable by others.
+    if (m_ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     file.write(text.toUtf8());
     return file.commit();

@@ -14,14 +14,21 @@ namespace zelvar {
 class IniFile
 {
 public:
+    // The largest file read: far beyond any settings file, and a bound on
+    // what a device or a planted file can make the program hold.
+    static constexpr qint64 kMaxSize = 4 * 1024 * 1024;
+
     IniFile() = default;
     explicit IniFile(const QString &path);
 
     // Reads the file; a missing file is an empty one. Returns false when
-    // the file exists but cannot be read.
+    // the file exists but cannot be read, is not a regular file or is
+    // larger than kMaxSize.
     bool load();
     // Writes the whole file at once (never half a file). Returns false on failure.
     bool save() const;
+    // A file that holds a password: written readable by its owner only.
+    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
 
     const QString &path() const { return m_path; }
     QString value(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
@@ -47,6 +54,7 @@ private:
 
     QString m_path;
     std::vector<Section> m_sections;
+    bool m_ownerOnly = false;
 };
 
 } // namespace zelvar

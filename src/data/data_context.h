@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fb {
 class Attachment;
@@ -38,6 +39,19 @@ public:
     // Ends a write: commits it at once, or, inside a unit of work, leaves
     // it to the unit's commit.
     virtual void commitWrite() = 0;
+    // Undoes a write that must not stand (also every earlier write of an
+    // open unit of work, which then fails).
+    virtual void rollbackWrite() = 0;
+    // The row being written is no longer in the database (another
+    // workstation deleted it); deleting tells whether it was a delete.
+    virtual void rowVanished(const QString &objectName, bool deleting) = 0;
+    // Another workstation changed these columns of the row since it was
+    // read, and the user changed them too: true to write the user's values
+    // over them, false to take the stored row instead.
+    virtual bool overwriteChangedColumns(const QString &objectName, const QStringList &columns) = 0;
+    // A dataset is about to drop changes that never reached the database:
+    // the user is offered to save them first.
+    virtual void pendingChangesClosing(Dataset &dataset) = 0;
 };
 
 } // namespace zelvar

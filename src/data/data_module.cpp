@@ -160,6 +160,7 @@ TDM::TDM(const LocalConfig &config, UserPrompts &prompts, QObject *parent)
 
 TDM::~TDM()
 {
+    m_dropPending = true;
     for (Dataset *d : m_order)
         d->close();
     m_read.reset();
@@ -330,6 +331,32 @@ void TDM::databaseError(const QString &objectName, const fb::Error &error)
     m_prompts.error(composeErrorText(objectName, error));
 }
 
+void TDM::rowVanished(const QString &objectName, bool deleting)
+{
+    m_prompts.error(objectName + QStringLiteral(":\n")
+                                     + (deleting ? QStringLiteral("Эта запись уже удалена на другой рабочей станции.")
+                                                 : QStringLiteral("Изменения не записаны: эта запись удалена на другой рабочей станции. "
+                                                                  "Введённые значения остались на экране.")));
+}
+
+bool TDM::overwriteChangedColumns(const QString &objectName, const QStringList &columns)
+{
+    return m_prompts.askWarning(objectName + QStringLiteral(":\nПосле того как запись была прочитана, на другой рабочей станции изменили поля: ")
+                                + columns.join(QLatin1String(", "))
+                                + QStringLiteral(".\nЗаписать ваши значения поверх них? (Да - записать, Нет - перечитать запись)"));
+}
+
+void TDM::pendingChangesClosing(Dataset &dataset)
+{
+    if (m_dropPending)
+        return;
+    if (!isConnected()) {
+        m_prompts.warning(dataset.name() + QStringLiteral(":\nНет соединения с БД: несохраненные данные не будут записаны."));
+        return;
+    }
+    CommitCacheUpdate(dataset);
+}
+
 void TDM::onLostConnection()
 {
     if (m_reconnecting)
@@ -442,8 +469,14 @@ bool TDM::OpenDs(QString *error)
     return true;
 }
 
-void TDM::Close_ds()
+void TDM::Close_ds(PendingAtClose pending)
 {
+    const bool dropBefore = m_dropPending;
+    m_dropPending = dropBefore || pending == PendingAtClose::Drop;
+    for (Dataset *d : m_order)
+        if (d->hasUnsentRows())
+            pendingChangesClosing(*d);  // each asked once, before anything is closed
+    m_dropPending = true;
     if (m_update && m_update->isActive()) {
         try {
             m_update->rollback();
@@ -452,6 +485,7 @@ void TDM::Close_ds()
     }
     for (Dataset *d : m_order)
         d->close();
+    m_dropPending = dropBefore;
 }
 
 // ---- parameters and numbers ----
@@ -518,6 +552,17 @@ void TDM::commitWrite()
 {
     if (!m_unit)
         writeTransaction().commit();
+}
+
+void TDM::rollbackWrite()
+{
+    if (m_unit)
+        m_unit->failed = true;
+    try {
+        if (m_update && m_update->isActive())
+            m_update->rollback();
+    } catch (const fb::Error &) {
+    }
 }
 
 void TDM::beginUnit()

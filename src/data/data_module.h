@@ -64,12 +64,19 @@ public:
     void databaseError(const QString &objectName, const fb::Error &error) override;
     bool aboutToWrite(Dataset &dataset) override;
     void commitWrite() override;
+    void rollbackWrite() override;
+    void rowVanished(const QString &objectName, bool deleting) override;
+    bool overwriteChangedColumns(const QString &objectName, const QStringList &columns) override;
+    void pendingChangesClosing(Dataset &dataset) override;
 
     // ---- shared data ----
     // Opens the shared datasets in their fixed order. Stops at the first
     // failure and returns false with the reason in *error.
     bool OpenDs(QString *error = nullptr);
-    void Close_ds();
+    // Changes cut by a lost connection are offered for saving first,
+    // unless the program is being ended from outside (nobody to ask).
+    enum class PendingAtClose { Offer, Drop };
+    void Close_ds(PendingAtClose pending = PendingAtClose::Offer);
     // The save protocol for a dataset with unapplied changes.
     void CommitCacheUpdate(Dataset &dataset);
 
@@ -161,6 +168,7 @@ private:
 
     QTimer m_retryTimer;
     bool m_reconnecting = false;
+    bool m_dropPending = false;  // closing without asking
     std::function<void()> m_terminate;
 };
 

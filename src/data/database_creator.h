@@ -14,7 +14,7 @@ namespace zelvar {
 class DatabaseCreator
 {
 public:
-    static constexpr const char *kSchemaVersion = "2.2.9";
+    static constexpr const char *kSchemaVersion = "2.3.0";
 
     // The folder of the scripts: $ZELVAR_DB_DIR, the installed copy, or the
     // source tree.

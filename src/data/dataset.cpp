@@ -311,6 +311,9 @@ void Dataset::close()
 {
     if (!isOpen())
         return;
+    // Changes cut by a lost connection are not dropped without a word.
+    if (hasUnsentRows())
+        m_context.pendingChangesClosing(*this);
     m_masterTimer.stop();
     emit aboutToReset();
     if (m_select && m_selectGeneration == m_context.connectionGeneration())
@@ -335,30 +338,37 @@ bool Dataset::refresh()
     if (m_state == State::Insert || m_state == State::Edit)
         if (!post())
             return false;
-    // Pending rows belong to the cache: they survive a re-read.
-    std::vector<Row> pending;
-    for (const Row &r : m_rows)
-        if (r.pending != Pending::None)
-            pending.push_back(r);
     const int key = keyField();
     const QVariant currentKey = key >= 0 ? value(m_current, key) : QVariant();
     const int currentPos = m_current;
 
     emit aboutToReset();
+    std::vector<Row> before = std::move(m_rows);
     m_rows.clear();
     m_view.clear();
     const bool ok = runGuarded([&] {
         runSelect(std::max(kFetchBatch, currentPos + 1));
     });
-    for (Row &r : pending) {
-        if (r.pending == Pending::Insert) {
-            m_rows.push_back(r);
-            continue;
+    if (!ok) {
+        // A failed re-read (a lost connection) keeps the cache as it was,
+        // pending changes included.
+        m_rows = std::move(before);
+        m_cursorOpen = false;
+    } else {
+        // Pending rows belong to the cache: they survive a re-read, also
+        // when the new rows no longer hold them.
+        for (Row &r : before) {
+            if (r.pending == Pending::None)
+                continue;
+            const QVariant id = key >= 0 ? r.original.value(key) : QVariant();
+            auto it = r.pending == Pending::Insert || key < 0
+                          ? m_rows.end()
+                          : std::find_if(m_rows.begin(), m_rows.end(), [&](const Row &x) { return sameValue(x.values.value(key), id); });
+            if (it != m_rows.end())
+                *it = std::move(r);
+            else
+                m_rows.push_back(std::move(r));
         }
-        const QVariant id = key >= 0 ? r.original.value(key) : QVariant();
-        auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row &x) { return key >= 0 && sameValue(x.values.value(key), id); });
-        if (it != m_rows.end())
-            *it = r;
     }
     rebuildView();
     m_current = rowCount() > 0 ? 0 : -1;
@@ -728,12 +738,81 @@ bool Dataset::isModified(int row, int field) const
     return !sameValue(r.values[field], r.original.value(field));
 }
 
-void Dataset::writeRow(Row &row, Pending kind)
+QVariant Dataset::oldKeyOf(const Row &row) const
+{
+    const int key = keyField();
+    return key >= 0 && !isNull(row.original.value(key)) ? row.original.value(key) : row.values.value(key);
+}
+
+void Dataset::rollbackWrite()
+{
+    m_context.rollbackWrite();
+}
+
+std::optional<QVariantList> Dataset::readStored(const Row &row)
+{
+    QStringList columns;
+    std::vector<int> fields;
+    for (int f = 0; f < m_dataFieldCount; ++f)
+        if (m_fields[size_t(f)].writable) {
+            columns << m_fields[size_t(f)].name;
+            fields.push_back(f);
+        }
+    fb::Transaction &tr = m_context.writeTransaction();
+    fb::Statement st(m_context.attachment(), tr,
+                     QStringLiteral("select %1 from %2 where ID = :OLD_ID").arg(columns.join(QLatin1String(", ")), m_table));
+    st.setParam(QStringLiteral("OLD_ID"), oldKeyOf(row));
+    st.execute(tr);
+    if (!st.fetch())
+        return std::nullopt;
+    QVariantList stored = row.original;
+    stored.resize(m_dataFieldCount);
+    for (size_t i = 0; i < fields.size(); ++i)
+        stored[fields[i]] = normalized(st.value(int(i)));
+    st.close();
+    return stored;
+}
+
+Dataset::Written Dataset::writeChecked(Row &row, Pending kind)
+{
+    // The statements built here name the row by its key and must find it;
+    // a statement given to the dataset (a procedure of the database)
+    // answers for its own rows.
+    const bool built = (kind == Pending::Update && (m_updateSql.isEmpty() || m_updateMode == UpdateMode::ChangedColumns))
+                       || (kind == Pending::Delete && m_deleteSql.isEmpty());
+    const int key = keyField();
+    const bool checked = built && key >= 0;
+    if (checked && kind == Pending::Update) {
+        const std::optional<QVariantList> stored = readStored(row);
+        if (!stored)
+            return Written::Vanished;
+        // The columns the update writes that another workstation changed
+        // to something else; a changed-columns update leaves the others be.
+        QStringList clashes;
+        for (int f = 0; f < m_dataFieldCount; ++f) {
+            if (!m_fields[size_t(f)].writable || f == key)
+                continue;
+            const QVariant was = row.original.value(f);
+            const bool written = m_updateMode == UpdateMode::AllColumns || !sameValue(row.values[f], was);
+            if (written && !sameValue((*stored)[f], was) && !sameValue((*stored)[f], row.values[f]))
+                clashes << m_fields[size_t(f)].name;
+        }
+        if (!clashes.isEmpty() && !m_context.overwriteChangedColumns(m_name, clashes)) {
+            row.values = *stored;
+            row.original = *stored;
+            return Written::Reloaded;
+        }
+    }
+    const qint64 changed = writeRow(row, kind);
+    return checked && changed == 0 ? Written::Vanished : Written::Done;
+}
+
+qint64 Dataset::writeRow(Row &row, Pending kind)
 {
     fb::Attachment &att = m_context.attachment();
     fb::Transaction &tr = m_context.writeTransaction();
     const int key = keyField();
-    const QVariant oldKey = key >= 0 && !isNull(row.original.value(key)) ? row.original.value(key) : row.values.value(key);
+    const QVariant oldKey = oldKeyOf(row);
 
     QStringList columns;
     QString sql;
@@ -765,7 +844,7 @@ void Dataset::writeRow(Row &row, Pending kind)
                 sets << QStringLiteral("%1 = :%1").arg(fd.name);
             }
             if (sets.isEmpty())
-                return;  // nothing changed
+                return -1;  // nothing changed
             sql = QStringLiteral("update %1 set %2 where ID = :OLD_ID").arg(m_table, sets.join(QLatin1String(", ")));
         }
         break;
@@ -773,7 +852,7 @@ void Dataset::writeRow(Row &row, Pending kind)
         sql = m_deleteSql.isEmpty() ? QStringLiteral("delete from %1 where ID = :OLD_ID").arg(m_table) : m_deleteSql;
         break;
     case Pending::None:
-        return;
+        return -1;
     }
     fb::Statement st(att, tr, sql);
     for (const QString &p : st.distinctParamNames()) {
@@ -788,6 +867,7 @@ void Dataset::writeRow(Row &row, Pending kind)
         st.setParam(p, p.startsWith(QLatin1String("OLD_")) ? row.original.value(f) : row.values[f]);
     }
     st.execute(tr);
+    return st.affectedRows();
 }
 
 bool Dataset::post()
@@ -807,12 +887,27 @@ bool Dataset::post()
         }
     }
     const int key = keyField();
+    const int pos = m_current;
     try {
         if (kind == Pending::Insert && key >= 0 && isNull(row.values[key]) && !m_generator.isEmpty())
             row.values[key] = nextKey();
         if (!m_context.aboutToWrite(*this))
             return false;
-        writeRow(row, kind);
+        const Written written = writeChecked(row, kind);
+        if (written == Written::Vanished) {
+            // The edit stays open with the user's values.
+            rollbackWrite();
+            m_context.rowVanished(m_name, false);
+            return false;
+        }
+        if (written == Written::Reloaded) {
+            rollbackWrite();
+            row.pending = Pending::None;
+            m_editRow = -1;
+            setState(State::Browse);
+            emit rowChanged(pos);
+            return false;
+        }
         m_context.commitWrite();
     } catch (const fb::Error &e) {
         if (e.isLostConnection()) {
@@ -827,7 +922,6 @@ bool Dataset::post()
     }
     row.original = row.values;
     row.pending = Pending::None;
-    const int pos = m_current;
     m_editRow = -1;
     setState(State::Browse);
     emit rowChanged(pos);
@@ -867,7 +961,8 @@ bool Dataset::remove()
         try {
             if (!m_context.aboutToWrite(*this))
                 return false;
-            writeRow(row, Pending::Delete);
+            if (writeChecked(row, Pending::Delete) == Written::Vanished)
+                m_context.rowVanished(m_name, true);  // gone already: it leaves the cache too
             m_context.commitWrite();
         } catch (const fb::Error &e) {
             if (e.isLostConnection()) {
@@ -915,10 +1010,14 @@ void Dataset::restoreCache(const CacheSnapshot &snapshot)
     emit currentRowChanged(m_current);
 }
 
+bool Dataset::hasUnsentRows() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.pending != Pending::None; });
+}
+
 bool Dataset::hasPendingChanges() const
 {
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.pending != Pending::None; })
-           || m_state == State::Insert || m_state == State::Edit;
+    return hasUnsentRows() || m_state == State::Insert || m_state == State::Edit;
 }
 
 bool Dataset::applyPending()
@@ -930,22 +1029,32 @@ bool Dataset::applyPending()
         m_editRow = -1;
         setState(State::Browse);
     }
-    fb::Transaction &tr = m_context.writeTransaction();
     const int key = keyField();
     try {
+        fb::Transaction &tr = m_context.writeTransaction();
         tr.start();
         for (Row &row : m_rows) {
             if (row.pending == Pending::Insert && key >= 0 && isNull(row.values[key]) && !m_generator.isEmpty())
                 row.values[key] = nextKey();
-            writeRow(row, row.pending);
+            switch (writeChecked(row, row.pending)) {
+            case Written::Done:
+                break;
+            case Written::Reloaded:
+                row.pending = Pending::None;
+                break;
+            case Written::Vanished:
+                m_context.rowVanished(m_name, row.pending == Pending::Delete);
+                if (row.pending == Pending::Delete)
+                    break;
+                // Nothing of the replay is written; the values stay cached.
+                rollbackWrite();
+                return false;
+            }
         }
         tr.commitRetaining();
         tr.commit();
     } catch (const fb::Error &) {
-        try {
-            tr.rollback();
-        } catch (const fb::Error &) {
-        }
+        rollbackWrite();
         return false;
     }
     emit aboutToReset();

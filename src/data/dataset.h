@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zelvar {
@@ -159,7 +160,8 @@ public:
     void releaseStatements();
 
     // ---- pending changes cut by a lost connection ----
-    bool hasPendingChanges() const;
+    bool hasPendingChanges() const;      // cut rows, or an edit not posted
+    bool hasUnsentRows() const;          // rows whose write was cut
     bool applyPending();                 // false when the database refused
     void discardPending();
 
@@ -205,7 +207,20 @@ private:
     void followMaster();
     void applyMasterParams();
     QVariant nextKey();
-    void writeRow(Row &row, Pending kind);
+    // What became of a row's change sent to the database.
+    enum class Written { Done, Vanished, Reloaded };
+    // Sends one row's change. An update or delete of the dataset's own
+    // statements must find its row; an update first compares the stored
+    // row with the one read, and asks when both sides changed a column.
+    Written writeChecked(Row &row, Pending kind);
+    // The number of rows the statement changed, or -1 when it is not known
+    // (a procedure, or nothing to send).
+    qint64 writeRow(Row &row, Pending kind);
+    // The row as stored now, in the write transaction: the row read, with
+    // the table's columns replaced; nullopt when the row is gone.
+    std::optional<QVariantList> readStored(const Row &row);
+    QVariant oldKeyOf(const Row &row) const;
+    void rollbackWrite();
     QVariant computed(int rowIndex, int field) const;
     void invalidateStatements();
     int keyField() const;

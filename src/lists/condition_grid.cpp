@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace zelvar::lists {
 
 namespace {
@@ -137,7 +139,7 @@ bool ConditionGrid::loadText(const QByteArray &bytes)
             const auto m = width.match(line);
             if (!m.hasMatch() || m.captured(1).toInt() >= kColumns)
                 break;
-            loaded.m_widths[size_t(m.captured(1).toInt())] = m.captured(2).toInt();
+            loaded.m_widths[size_t(m.captured(1).toInt())] = std::clamp(m.captured(2).toInt(), -1, kMaxColumnWidth);
             continue;
         }
         const auto m = cellLine.match(line);
@@ -219,7 +221,7 @@ bool ConditionGrid::loadDat(const QByteArray &bytes)
         quint32 w = 0;
         if (!getU32(bytes, at, w))
             return false;
-        loaded.m_widths[size_t(c)] = qint32(w);
+        loaded.m_widths[size_t(c)] = std::clamp(qint32(w), -1, kMaxColumnWidth);
     }
     for (auto &row : loaded.m_rows)
         for (QString &value : row) {

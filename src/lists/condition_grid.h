@@ -18,6 +18,8 @@ public:
     enum Column { Type = 0, Func, Nazv, Group, OrderBy, GroupBy, Where, Values, kColumns };
     // The most rows a grid has: the header and 255 field descriptions.
     static constexpr int kMaxRows = 256;
+    // A column width read from a file is held to -1 (default) .. this, in pixels.
+    static constexpr int kMaxColumnWidth = 4000;
 
     // The marks as the cells hold them.
     static const QString MarkOut;    // output mark, column 3

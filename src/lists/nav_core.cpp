@@ -51,6 +51,9 @@ public:
         const int length = std::clamp(int(value.size()), 1, kMaxParamLength);
         return QStringLiteral("cast(:%1 as varchar(%2))").arg(name).arg(length);
     }
+    // The value upper-cased by the database: the client's upper case may
+    // leave the code page (µ becomes a Greek capital).
+    QString upperText(const QString &value) { return QStringLiteral("upper(") + text(value) + QLatin1Char(')'); }
     QString list(const QString &value, const QString &separator)
     {
         QStringList items;
@@ -72,7 +75,6 @@ private:
 
 QString whereFragment(const QString &condition, const QString &f, int tip, const QString &value, Binder &bind)
 {
-    const QString upper = value.toUpper();
     const bool blob = tip == ftBlob;
     // Text is empty when NULL or ''; a number or a date only when NULL
     // (comparing one with '' is a conversion error).
@@ -83,17 +85,17 @@ QString whereFragment(const QString &condition, const QString &f, int tip, const
         return textEmptiness ? QStringLiteral("(upper(%1) is not null or not %1='')").arg(f)
                              : QStringLiteral("(upper(%1) is not null)").arg(f);
     if (condition == cond::Equal)
-        return f + QLatin1Char('=') + bind.text(upper);
+        return f + QLatin1Char('=') + bind.upperText(value);
     if (condition == cond::NotEqual)
-        return QStringLiteral("not ") + f + QLatin1Char('=') + bind.text(upper);
+        return QStringLiteral("not ") + f + QLatin1Char('=') + bind.upperText(value);
     if (condition == cond::Greater)
-        return f + QLatin1Char('>') + bind.text(upper);
+        return f + QLatin1Char('>') + bind.upperText(value);
     if (condition == cond::Less)
-        return f + QLatin1Char('<') + bind.text(upper);
+        return f + QLatin1Char('<') + bind.upperText(value);
     if (condition == cond::NotLess)
-        return f + QStringLiteral(">=") + bind.text(upper);
+        return f + QStringLiteral(">=") + bind.upperText(value);
     if (condition == cond::NotGreater)
-        return f + QStringLiteral("<=") + bind.text(upper);
+        return f + QStringLiteral("<=") + bind.upperText(value);
     if (condition == cond::InList) {
         if (blob) {
             QStringList items;
@@ -112,19 +114,19 @@ QString whereFragment(const QString &condition, const QString &f, int tip, const
     if (condition == cond::NotInRange)
         return f + QStringLiteral(" not between ") + bind.list(value, QStringLiteral(" And "));
     if (condition == cond::Matches)
-        return QStringLiteral("upper(") + f + QStringLiteral(")=") + bind.text(upper);
+        return QStringLiteral("upper(") + f + QStringLiteral(")=") + bind.upperText(value);
     if (condition == cond::Contains) {
         if (blob)
             return bind.posall(f, value);
-        return QStringLiteral("upper(") + f + QStringLiteral(") like ") + bind.text(QLatin1Char('%') + upper + QLatin1Char('%'));
+        return QStringLiteral("upper(") + f + QStringLiteral(") like ") + bind.upperText(QLatin1Char('%') + value + QLatin1Char('%'));
     }
     if (condition == cond::NotContains)
         return QStringLiteral("not upper(") + f + QStringLiteral(") like ")
-               + bind.text(QLatin1Char('%') + upper + QLatin1Char('%'));
+               + bind.upperText(QLatin1Char('%') + value + QLatin1Char('%'));
     if (condition == cond::StartsWith)
-        return QStringLiteral("upper(") + f + QStringLiteral(") like ") + bind.text(upper + QLatin1Char('%'));
+        return QStringLiteral("upper(") + f + QStringLiteral(") like ") + bind.upperText(value + QLatin1Char('%'));
     if (condition == cond::EndsWith)
-        return QStringLiteral("upper(") + f + QStringLiteral(") like ") + bind.text(QLatin1Char('%') + upper);
+        return QStringLiteral("upper(") + f + QStringLiteral(") like ") + bind.upperText(QLatin1Char('%') + value);
     throw NavBuildError{kWhereError};
 }
 
@@ -471,7 +473,7 @@ NavStatement NavCore::build() const
             const TRecQuery *rec = record(r);
             if (!rec)
                 throw NavBuildError{kHavingError};
-            having << aggregate(functionOf(r), rec->Naim) + op + bind.text(valueOf(r).toUpper());
+            having << aggregate(functionOf(r), rec->Naim) + op + bind.upperText(valueOf(r));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "base/ini_file.h"
+#include "base/regular_file.h"
 #include "lists/nav_core.h"
 #include "ui/dialogs.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace zelvar::lists {
 
@@ -16,6 +18,9 @@ namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
+    // A link planted in the settings folder is not written through.
+    if (!isPlainWriteTarget(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -121,14 +126,19 @@ bool NavStore::save(const NavCore &core, const QString &name) const
     return writeFile(datPath(name), core.grid().toDat()) && core.prop().SaveToFileRecQuery(pqrPath(name));
 }
 
-NavStore::Load NavStore::load(NavCore &core, const QString &name) const
+NavStore::Load NavStore::load(NavCore &core, const QString &name, QString *refused) const
 {
-    QFile dat(datPath(name));
-    if (!isValidName(name) || !dat.open(QIODevice::ReadOnly) || dat.size() > 16 * 1024 * 1024
-        || !core.grid().loadDat(dat.readAll()))
+    const std::optional<QByteArray> dat = isValidName(name) ? readRegularFile(datPath(name), NavPackLimits::kMaxFileSize) : std::nullopt;
+    if (!dat || !core.grid().loadDat(*dat))
         return Load::GridFailed;
     if (!core.prop().LoadFromFileRecQuery(pqrPath(name), reportEmptyNaim))
         return Load::PropFailed;
+    const QString bad = refusedExpression(core.prop());
+    if (!bad.isEmpty()) {
+        if (refused)
+            *refused = bad;
+        return Load::Refused;
+    }
     return Load::Ok;
 }
 
@@ -147,21 +157,50 @@ NavStore::Load NavStore::loadDefault(NavCore &core, const NavDefaults &defaults)
 
 std::optional<QString> NavStore::importPacked(const QString &path, QString *error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QString();
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Это не обычный файл.");
         return std::nullopt;
     }
-    if (file.size() > NavPackLimits::kMaxPackedSize) {
+    if (info.size() > NavPackLimits::kMaxPackedSize) {
         *error = QStringLiteral("Файл слишком велик для файла настроек.");
         return std::nullopt;
     }
-    std::vector<PackedFile> files;
-    if (!unpackNav(file.readAll(), files, error))
+    const std::optional<QByteArray> packed = readRegularFile(path, NavPackLimits::kMaxPackedSize);
+    if (!packed) {
+        *error = QString();
         return std::nullopt;
+    }
+    std::vector<PackedFile> files;
+    if (!unpackNav(*packed, files, error))
+        return std::nullopt;
+    // The field descriptions are read as a load would read them, and the
+    // whole file is refused when one of them is not the navigator's own.
+    for (const PackedFile &f : files) {
+        if (!m_check || !f.name.endsWith(QLatin1String(".pqr"), Qt::CaseInsensitive))
+            continue;
+        QTemporaryDir scratch;
+        const QString copy = scratch.path() + QStringLiteral("/check.pqr");
+        TPropQuery prop;
+        if (!scratch.isValid() || !writeFile(copy, f.content) || !prop.LoadFromFileRecQuery(copy, {})) {
+            *error = QStringLiteral("Файл %1 не является файлом настройки навигатора.").arg(f.name);
+            return std::nullopt;
+        }
+        const QString bad = refusedExpression(prop);
+        if (!bad.isEmpty()) {
+            *error = refusedSettingMessage(QFileInfo(f.name).completeBaseName(), bad);
+            return std::nullopt;
+        }
+    }
     if (!QFileInfo(folder()).isDir()) {
         *error = QString();
         return std::nullopt;
+    }
+    for (const PackedFile &f : files) {
+        if (!isPlainWriteTarget(folder() + QLatin1Char('/') + f.name)) {
+            *error = QStringLiteral("%1 в папке настроек - не обычный файл (ссылка?): импорт не выполнен.").arg(f.name);
+            return std::nullopt;
+        }
     }
     QString last;
     for (const PackedFile &f : files) {
@@ -178,10 +217,10 @@ bool NavStore::exportPacked(const QString &path, const QStringList &files, QStri
 {
     std::vector<PackedFile> entries;
     for (const QString &p : files) {
-        QFile f(p);
-        if (!f.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> content = readRegularFile(p, NavPackLimits::kMaxFileSize);
+        if (!content)
             return false;
-        entries.push_back({QFileInfo(p).fileName(), f.readAll()});
+        entries.push_back({QFileInfo(p).fileName(), *content});
     }
     const QByteArray packed = packNav(entries, error);
     if (packed.isEmpty())

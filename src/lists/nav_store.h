@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/nav_expression.h"
 #include "lists/nav_pack.h"
 
 #include <QByteArray>
@@ -51,6 +52,13 @@ public:
     // no "..", no characters a file name cannot hold.
     static bool isValidName(const QString &name);
 
+    // The column expressions saved and imported settings are held to,
+    // once the list's own columns are known (the navigator sets it; a
+    // store without it reads the files as they are).
+    void setExpressionCheck(const NavExpressionCheck &check) { m_check = check; }
+    // The first column expression the check refuses; empty when none is.
+    QString refusedExpression(const TPropQuery &prop) const { return m_check ? m_check->firstRefused(prop) : QString(); }
+
     QStringList loadNames() const;
     bool storeNames(const QStringList &names) const;
 
@@ -58,10 +66,12 @@ public:
     // the folder when missing.
     bool save(const NavCore &core, const QString &name) const;
 
-    enum class Load { Ok, GridFailed, PropFailed };
+    enum class Load { Ok, GridFailed, PropFailed, Refused };
     // A saved setting: name.dat, then name.pqr. An empty Naim in the field
-    // descriptions is reported with its message and reading goes on.
-    Load load(NavCore &core, const QString &name) const;
+    // descriptions is reported with its message and reading goes on; a
+    // column expression the check refuses gives Refused, with the
+    // expression in *refused.
+    Load load(NavCore &core, const QString &name, QString *refused = nullptr) const;
     // The default setting: GR through the working file, then NASTR_GRID.
     Load loadDefault(NavCore &core, const NavDefaults &defaults) const;
 
@@ -76,6 +86,7 @@ private:
     QString m_local;
     QString m_item;
     QString m_section;
+    std::optional<NavExpressionCheck> m_check;
 };
 
 } // namespace zelvar::lists

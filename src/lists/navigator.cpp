@@ -338,6 +338,9 @@ TNavigator::TNavigator(QObject *AOwner, QWidget *AParent, Dataset *ADS, Dataset 
     m_names = m_store.loadNames();
     refreshGrid();
     loadDefaultSetting(true);
+    // Saved and imported settings may name the columns of the default
+    // setting and what the navigator makes of them, nothing else.
+    m_store.setExpressionCheck(NavExpressionCheck(NavExpressionCheck::columnsOf(m_core.prop())));
 }
 
 TNavigator::~TNavigator()
@@ -517,8 +520,14 @@ bool TNavigator::loadSetting(const QString &name)
 {
     m_saved.clear();
     m_core.grid().clear();
-    const NavStore::Load loaded = m_store.load(m_core, name);
+    QString refused;
+    const NavStore::Load loaded = m_store.load(m_core, name, &refused);
     refreshGrid();
+    if (loaded == NavStore::Load::Refused) {
+        ui::dialogs().error(this, refusedSettingMessage(name, refused));
+        loadDefaultSetting(false);  // nothing of the refused setting stays
+        return false;
+    }
     if (loaded == NavStore::Load::GridFailed) {
         ui::dialogs().error(this, QStringLiteral("Ошибка загрузки настройки навигатора!(") + m_store.datPath(name) + QLatin1Char(')')
                                       + QStringLiteral(" Перезапустите программу!!!"));

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zelvar::lists {
 
 namespace {
@@ -146,8 +148,8 @@ bool TPropQuery::LoadFromFileRecQuery(const QString &path, const std::function<v
         r.tip = tipFromName(ini.value(kTipRec, QStringLiteral("Tip%1").arg(i)));
         r.title = ini.value(kTitleRec, QStringLiteral("Title%1").arg(i));
         r.grColumn = readBool(ini, kColumnRec, QStringLiteral("grColumn%1").arg(i));
-        r.grColumnWidth = readInt(ini, kWidthRec, QStringLiteral("grColumnWidth%1").arg(i), -1);
-        r.grColumnNav = readInt(ini, kNavRec, QStringLiteral("grColumnNav%1").arg(i), -1);
+        r.grColumnWidth = std::clamp(readInt(ini, kWidthRec, QStringLiteral("grColumnWidth%1").arg(i), -1), -1, TRecQuery::kMaxColumnWidth);
+        r.grColumnNav = std::clamp(readInt(ini, kNavRec, QStringLiteral("grColumnNav%1").arg(i), -1), -1, TRecQuery::kMaxPicker);
     }
     RecQuery = std::move(records);
     return true;

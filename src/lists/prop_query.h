@@ -15,6 +15,10 @@ namespace zelvar::lists {
 // n - 1.
 struct TRecQuery
 {
+    // What a file may set: a width in characters, a picker's index.
+    static constexpr int kMaxColumnWidth = 500;
+    static constexpr int kMaxPicker = 255;
+
     QString Naim;               // the SQL expression of the row
     int tip = 0;                // the type that decides conditions and functions
     int vOld_RecQuery_tip = 0;  // the own type while a function made tip integer; 0: none saved

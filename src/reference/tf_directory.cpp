@@ -390,8 +390,14 @@ bool TfDirectory::applyFilter(const QString &text)
     const int key = m_dataset->fieldIndex(QStringLiteral("ID"));
     const QVariant current = key >= 0 ? m_dataset->value(QStringLiteral("ID")) : QVariant();
     m_dataset->close();
-    m_dataset->setMainCondition(QStringLiteral("upper(%1) like :p_Filter escape '\\'").arg(m_description.searchField));
-    m_dataset->setParam(QStringLiteral("p_Filter"), QStringLiteral("%") + likeEscaped(text.toUpper()) + QStringLiteral("%"));
+    // Bound as text of its own length, not the column's (a longer text
+    // finds nothing rather than failing), and upper-cased by the database,
+    // whose upper case stays in the code page.
+    const QString pattern = QStringLiteral("%") + likeEscaped(text) + QStringLiteral("%");
+    m_dataset->setMainCondition(QStringLiteral("upper(%1) like upper(cast(:p_Filter as varchar(%2))) escape '\\'")
+                                    .arg(m_description.searchField)
+                                    .arg(std::clamp(int(pattern.size()), 1, 32765)));
+    m_dataset->setParam(QStringLiteral("p_Filter"), pattern);
     m_dataset->open();
     if (m_dataset->rowCount() > 0) {
         m_filtered = true;

@@ -14,6 +14,11 @@ void DialogPrompts::information(const QString &text)
     dialogs().information(nullptr, text);
 }
 
+void DialogPrompts::warning(const QString &text)
+{
+    dialogs().warning(nullptr, text);
+}
+
 bool DialogPrompts::askWarning(const QString &text)
 {
     return dialogs().message(nullptr, Dialogs::Icon::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No,

@@ -160,7 +160,7 @@ TEST_F(SmallDialogsTest, AboutBoxShowsTheVersionsFromTheParameters)
     EXPECT_EQ(seen.front(), QStringLiteral("О программе"));
     EXPECT_TRUE(seen.contains(QStringLiteral("Версия клиента:")));
     EXPECT_TRUE(seen.contains(QStringLiteral("Версия БД:")));
-    EXPECT_EQ(seen.count(QStringLiteral("2.2.9")), 2);  // Ver_Prog and Ver_DB of the seed
+    EXPECT_EQ(seen.count(QStringLiteral("2.3.0")), 2);  // Ver_Prog and Ver_DB of the seed
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Start-up, the main window and its window list, driven in-process with
 // scripted dialogs; the single-instance guard with two real processes.
+#include "app/command_line_password.h"
 #include "app/form_style.h"
 #include "app/startup.h"
 #include "app/tf_edit_regnom.h"
@@ -15,6 +16,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
+#include <QCommandLineParser>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,10 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <csignal>
 
 using namespace zelvar;
 using namespace zelvar::test;
@@ -83,7 +89,7 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
         EXPECT_TRUE(startup.dataModule()->isConnected());
         ASSERT_NE(startup.mainWindow(), nullptr);
         EXPECT_TRUE(startup.mainWindow()->isVisible());
-        EXPECT_EQ(startup.mainWindow()->statusText(0), QStringLiteral("Version 2.2.9"));
+        EXPECT_EQ(startup.mainWindow()->statusText(0), QStringLiteral("Version 2.3.0"));
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
         // a working, empty register
         EXPECT_TRUE(startup.dataModule()->dataset(QStringLiteral("dSpisok_Reg_Post"))->isOpen());
@@ -94,11 +100,51 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
     EXPECT_EQ(ini.value(QStringLiteral("BaseSetting"), QStringLiteral("Server")), QString());
     EXPECT_EQ(ini.value(QStringLiteral("BaseSetting"), QStringLiteral("DataBasePath")), c.localDataPath + QStringLiteral("/zelvar.fdb"));
     EXPECT_TRUE(QFile::exists(c.localDataPath + QStringLiteral("/zelvar.fdb")));
+    // it holds the database password: its owner's alone, also after the
+    // program wrote its window places into it
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(c.setupIniPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(Startup, CommandLinePasswordComesFromTheEnvironmentOrAPrompt)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *environment;  // nullptr: unset
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"--create-database", "x"}, "из окружения", QStringLiteral("из окружения")},
+        {{"--create-database", "x", "--ask-password"}, nullptr, QStringLiteral("введённый")},
+        {{"--create-database", "x", "--password", "явный"}, "из окружения", QStringLiteral("явный")},
+        {{"--create-database", "x"}, nullptr, QString::fromLatin1(LocalConfig::kDefaultPassword)},
+    };
+    const QByteArray saved = qgetenv(kPasswordVariable);
+    const bool wasSet = qEnvironmentVariableIsSet(kPasswordVariable);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        if (c.environment)
+            qputenv(kPasswordVariable, QByteArray(c.environment));
+        else
+            qunsetenv(kPasswordVariable);
+        QCommandLineParser args;
+        args.addOption({QStringLiteral("create-database"), QString(), QStringLiteral("PATH")});
+        args.addOption({QStringLiteral("password"), QString(), QStringLiteral("PASSWORD")});
+        args.addOption({QStringLiteral("ask-password"), QString()});
+        ASSERT_TRUE(args.parse(QStringList{QStringLiteral("zelvar")} + c.arguments));
+        EXPECT_EQ(commandLinePassword(args, [] { return QStringLiteral("введённый"); }), c.expected);
+    }
+    if (wasSet)
+        qputenv(kPasswordVariable, saved);
+    else
+        qunsetenv(kPasswordVariable);
 }
 
 TEST(Startup, VersionGateSendsToTheScriptWindow)
 {
-    for (const QString version : {QStringLiteral("2.2.9 "), QStringLiteral("2.2.10")}) {
+    for (const QString version : {QStringLiteral("2.2.9"), QStringLiteral("2.2.9 "), QStringLiteral("2.2.10")}) {
         const QString db = tempFolder() + QStringLiteral("/gate.fdb");
         QFile::remove(db);
         fb::ConnectParams p;
@@ -121,7 +167,7 @@ TEST(Startup, VersionGateSendsToTheScriptWindow)
         EXPECT_EQ(startup.dataModule(), nullptr);
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Текущая версия БД - ") + version
-                                               + QStringLiteral(". \n\rВнимание! Требуется обновление БД до версии 2.2.9"));
+                                               + QStringLiteral(". \n\rВнимание! Требуется обновление БД до версии 2.3.0"));
         EXPECT_EQ(windowShown, QStringLiteral("Выполнение SQL скриптов над базой данных документов"));
     }
 }
@@ -319,10 +365,10 @@ TEST_F(MainWindowTest, HelpShowsTheTextOrWarns)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Справка к данному режиму не найдена!")});
 }
 
-TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
+// The environment of the program run as its own process under root: its
+// own database, data, settings and runtime folders, headless dialogs.
+QProcessEnvironment programEnvironment(const QString &root)
 {
-    const QString program = QStringLiteral(ZELVAR_BINARY);
-    const QString root = tempFolder() + QStringLiteral("/instance");
     QDir(root).removeRecursively();
     QDir().mkpath(root + QStringLiteral("/data/Zelvar/Zelvar"));
     QDir().mkpath(root + QStringLiteral("/runtime"));
@@ -331,7 +377,7 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
         // a database of its own: another process cannot share an embedded file
         fb::ConnectParams p;
         p.database = root + QStringLiteral("/instance.fdb");
-        ASSERT_TRUE(DatabaseCreator().create(p, false).ok());
+        EXPECT_TRUE(DatabaseCreator().create(p, false).ok());
         IniFile ini(root + QStringLiteral("/data/Zelvar/Zelvar/setup.ini"));
         ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("Server"), QString());
         ini.setValue(QStringLiteral("BaseSetting"), QStringLiteral("DataBasePath"), p.database);
@@ -344,18 +390,32 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZELVAR_HEADLESS_DIALOGS"), QStringLiteral("1"));
     env.remove(QStringLiteral("ASAN_OPTIONS"));
+    return env;
+}
 
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(program, {});
-    ASSERT_TRUE(first.waitForStarted());
-    // running once its lock exists and it has had time to open the database
+// Waits until the program under root holds its lock and has had time to open the database.
+bool waitUntilRunning(QProcess &process, const QString &root)
+{
+    if (!process.waitForStarted())
+        return false;
     QElapsedTimer t;
     t.start();
     while (QDir(root + QStringLiteral("/runtime")).entryList({QStringLiteral("zelvar-*.lock")}).isEmpty() && t.elapsed() < 20000)
         QTest::qWait(50);
     QTest::qWait(1500);
-    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+    return process.state() == QProcess::Running;
+}
+
+TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
+{
+    const QString program = QStringLiteral(ZELVAR_BINARY);
+    const QString root = tempFolder() + QStringLiteral("/instance");
+    const QProcessEnvironment env = programEnvironment(root);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {});
+    ASSERT_TRUE(waitUntilRunning(first, root)) << first.readAllStandardError().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -385,6 +445,29 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstKeepsRunning)
     if (!first.waitForFinished(5000)) {
         first.kill();
         first.waitForFinished();
+    }
+}
+
+TEST(Termination, TermAndHangUpCloseTheProgram)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QString root = tempFolder() + QStringLiteral("/signal");
+        QProcess program;
+        program.setProcessEnvironment(programEnvironment(root));
+        program.start(QStringLiteral(ZELVAR_BINARY), {});
+        ASSERT_TRUE(waitUntilRunning(program, root)) << program.readAllStandardError().toStdString();
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        // it closed as the close command does: its lock is gone
+        EXPECT_TRUE(QDir(root + QStringLiteral("/runtime")).entryList({QStringLiteral("zelvar-*.lock")}).isEmpty());
     }
 }
 

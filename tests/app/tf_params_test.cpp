@@ -169,8 +169,8 @@ TEST_F(TfParamsTest, AFixedParameterIsNeverChanged)
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(params->state(), Dataset::State::Browse);
-        EXPECT_EQ(params->value(row, QStringLiteral("VALUE_PARAM")).toString(), QStringLiteral("2.2.9"));
-        EXPECT_EQ(stored("Ver_DB"), QStringLiteral("2.2.9"));
+        EXPECT_EQ(params->value(row, QStringLiteral("VALUE_PARAM")).toString(), QStringLiteral("2.3.0"));
+        EXPECT_EQ(stored("Ver_DB"), QStringLiteral("2.3.0"));
         if (way == Leave::Enter) {
             EXPECT_EQ(params->currentRow(), row);  // no move for a cancelled edit
             EXPECT_EQ(grid->currentField(), QStringLiteral("VALUE_PARAM"));

@@ -158,6 +158,88 @@ TEST_F(DataModuleTest, ChangedColumnsOnlyKeepsAnotherWorkstationsChange)
     EXPECT_EQ(scalar(*other, QStringLiteral("select BIK from SP_BANK where ID = :ID"), {{"ID", bankId}}).toString(), QStringLiteral("1"));
 }
 
+TEST_F(DataModuleTest, WritesToARowAnotherWorkstationDeletedAreNotReportedAsSaved)
+{
+    const QString add = QStringLiteral("insert into SP_BANK (ID, NAIM) values (gen_id(GEN_SP_BANK_ID, 1), :N) returning ID");
+    const int edited = scalar(*other, add, {{"N", QStringLiteral("Банк для правки")}}).toInt();
+    const int removed = scalar(*other, add, {{"N", QStringLiteral("Банк для удаления")}}).toInt();
+    Dataset &banks = ds("dSp_Bank");
+    ASSERT_TRUE(banks.open());
+    run(*other, QStringLiteral("delete from SP_BANK where ID in (:A, :B)"), {{"A", edited}, {"B", removed}});
+
+    ASSERT_TRUE(banks.locate({QStringLiteral("ID")}, {edited}));
+    banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Новое имя"));
+    EXPECT_FALSE(banks.post());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("удалена на другой рабочей станции"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(banks.state(), Dataset::State::Edit);  // the user's values stay
+    EXPECT_EQ(banks.value(QStringLiteral("NAIM")).toString(), QStringLiteral("Новое имя"));
+    EXPECT_FALSE(dm->writeTransaction().isActive());
+    banks.cancel();
+
+    dialogs.clear();
+    ASSERT_TRUE(banks.locate({QStringLiteral("ID")}, {removed}));
+    EXPECT_TRUE(banks.remove());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("уже удалена"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_LT(banks.findRow(QStringLiteral("ID"), removed), 0);
+}
+
+TEST_F(DataModuleTest, ColumnChangedOnBothWorkstationsIsOverwrittenOrReloadedAsTheUserChooses)
+{
+    struct Case
+    {
+        const char *dataset;
+        QMessageBox::StandardButton answer;
+        bool posted;
+        const char *stored;
+    };
+    // dSp_Street writes changed columns only, dSp_Bank every column.
+    const Case cases[] = {
+        {"dSp_Street", QMessageBox::Yes, true, "моё"},
+        {"dSp_Street", QMessageBox::No, false, "чужое"},
+        {"dSp_Bank", QMessageBox::Yes, true, "моё"},
+        {"dSp_Bank", QMessageBox::No, false, "чужое"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dataset) + (c.answer == QMessageBox::Yes ? " overwrite" : " reload"));
+        const bool street = QLatin1String(c.dataset) == QLatin1String("dSp_Street");
+        const QString table = street ? QStringLiteral("SP_STREET") : QStringLiteral("SP_BANK");
+        const QString column = street ? QStringLiteral("NAIM_STREET") : QStringLiteral("NAIM");
+        const int id = scalar(*other, QStringLiteral("insert into %1 (ID, %2) values (gen_id(GEN_%1_ID, 1), 'прочитано') returning ID").arg(table, column)).toInt();
+        Dataset &d = ds(c.dataset);
+        d.close();
+        ASSERT_TRUE(d.open());
+        ASSERT_TRUE(d.locate({QStringLiteral("ID")}, {id}));
+        run(*other, QStringLiteral("update %1 set %2 = 'чужое' where ID = :ID").arg(table, column), {{"ID", id}});
+
+        dialogs.clear();
+        dialogs.answer(c.answer);
+        d.setValue(column, QStringLiteral("моё"));
+        EXPECT_EQ(d.post(), c.posted);
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(column)) << dialogs.shown()[0].text.toStdString();
+        EXPECT_EQ(d.state(), Dataset::State::Browse);
+        EXPECT_EQ(d.value(column).toString(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(scalar(*other, QStringLiteral("select %1 from %2 where ID = :ID").arg(column, table), {{"ID", id}}).toString(),
+                  QString::fromUtf8(c.stored));
+        EXPECT_FALSE(dm->writeTransaction().isActive());
+    }
+
+    // the same change made on both sides, or a change of another column
+    // that a changed-columns update does not write, asks nothing
+    const int id = scalar(*other, QStringLiteral("insert into SP_STREET (ID, NAIM_STREET) values (gen_id(GEN_SP_STREET_ID, 1), 'ул. Старая') returning ID")).toInt();
+    Dataset &streets = ds("dSp_Street");
+    streets.close();
+    ASSERT_TRUE(streets.open());
+    ASSERT_TRUE(streets.locate({QStringLiteral("ID")}, {id}));
+    run(*other, QStringLiteral("update SP_STREET set NAIM_STREET = 'ул. Новая' where ID = :ID"), {{"ID", id}});
+    dialogs.clear();
+    streets.setValue(QStringLiteral("NAIM_STREET"), QStringLiteral("ул. Новая"));
+    EXPECT_TRUE(streets.post());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DataModuleTest, UniqueViolationShowsThreeLinesAndKeepsTheEdit)
 {
     Dataset &params = ds("dParams");
@@ -254,7 +336,7 @@ TEST_F(DataModuleTest, RunningNumbersAndParameters)
     ASSERT_TRUE(dm->setCurentNKomiss(3));
     EXPECT_EQ(dm->nextNKomiss(), 4);
     EXPECT_EQ(dm->Curent_N_Komiss(), 4);
-    EXPECT_EQ(dm->param(QStringLiteral("Ver_DB")), QStringLiteral("2.2.9"));
+    EXPECT_EQ(dm->param(QStringLiteral("Ver_DB")), QStringLiteral("2.3.0"));
     EXPECT_EQ(dm->param(QStringLiteral("No_Such_Param")), QString());
 }
 

@@ -6,7 +6,10 @@
 #include "data/fb/transaction.h"
 #include "support/test_database.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +218,42 @@ TEST(ErrorKinds, LostConnectionCodes)
     for (long code : {335544528L, 335544721L, 335544723L, 335544727L, 335544741L, 335544856L})
         EXPECT_TRUE(fb::Error(QString(), -902, code, {code}).isLostConnection()) << code;
     EXPECT_FALSE(fb::Error(QString(), -902, 335544344L, {335544344L}).isLostConnection());
+}
+
+TEST_F(StatementTest, DatesWithoutAFormInTheDatabaseAreRefusedWithAClearError)
+{
+    const QVariant cases[] = {
+        QVariant(QDate()),
+        QVariant(QDate(10000, 1, 1)),
+        QVariant(QDate(-5, 3, 1)),
+        QVariant(QDateTime()),
+        QVariant(QDateTime(QDate(), QTime(10, 0))),
+        QVariant(QTime(25, 0)),
+    };
+    for (const QVariant &value : cases) {
+        SCOPED_TRACE(value.toString().toStdString() + " " + value.metaType().name());
+        fb::Transaction tr(*att, fb::TransactionOptions::concurrencyWrite());
+        fb::Statement st(*att, tr, QStringLiteral("select cast(:D as timestamp) from RDB$DATABASE"));
+        st.setParam(QStringLiteral("D"), value);
+        try {
+            st.execute(tr);
+            ADD_FAILURE() << "accepted";
+        } catch (const fb::Error &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Недопустимая дата или время в параметре D"))) << e.message().toStdString();
+        }
+        tr.rollback();
+    }
+    // the ends of the database's range pass
+    fb::Transaction tr(*att, fb::TransactionOptions::concurrencyWrite());
+    fb::Statement st(*att, tr, QStringLiteral("select cast(:A as date), cast(:B as date) from RDB$DATABASE"));
+    st.setParam(QStringLiteral("A"), QDate(1, 1, 1));
+    st.setParam(QStringLiteral("B"), QDate(9999, 12, 31));
+    st.execute(tr);
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.value(0).toDate(), QDate(1, 1, 1));
+    EXPECT_EQ(st.value(1).toDate(), QDate(9999, 12, 31));
+    st.close();
+    tr.rollback();
 }
 
 } // namespace

@@ -119,6 +119,45 @@ TEST_F(LostConnectionTest, RowSavedWhileTheServerWasDownReachesTheDatabase)
                      {{"N", QStringLiteral("Банк, сохранённый после обрыва")}}).toInt(), 1);
 }
 
+TEST_F(LostConnectionTest, ChangeCutByTheOutageSurvivesAReReadAndIsNotDroppedWithoutAWord)
+{
+    int id = 0;
+    {
+        auto writer = fb::Attachment::attach(serverParams(s_path));
+        id = scalar(*writer, QStringLiteral("insert into SP_BANK (ID, NAIM) values (gen_id(GEN_SP_BANK_ID, 1), 'Банк до обрыва') returning ID")).toInt();
+    }
+    Dataset &banks = *dm->dataset(QStringLiteral("dSp_Bank"));
+    ASSERT_TRUE(banks.open());
+    ASSERT_TRUE(banks.locate({QStringLiteral("ID")}, {id}));
+    banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, изменённый при обрыве"));
+
+    ASSERT_TRUE(server(QStringLiteral("stop")));
+    dialogs.answer(QMessageBox::Yes);  // "Повторить?"
+    EXPECT_FALSE(banks.post());
+    EXPECT_FALSE(banks.refresh());     // "Обновить" while the server is down
+    EXPECT_TRUE(banks.hasPendingChanges());
+    const int row = banks.findRow(QStringLiteral("ID"), id);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(banks.value(row, QStringLiteral("NAIM")).toString(), QStringLiteral("Банк, изменённый при обрыве"));
+
+    dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
+    dialogs.answer(QMessageBox::No);   // not now: the change stays cached
+    ASSERT_TRUE(server(QStringLiteral("start")));
+    ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting(); }));
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Внимание! Имеются несохраненные данные. Записать?")))
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(banks.hasPendingChanges());
+
+    // closing asks once more before the change would be dropped
+    dialogs.clear();
+    dialogs.answer(QMessageBox::Yes);
+    dm->Close_ds();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Внимание! Имеются несохраненные данные. Записать?")});
+    auto check = fb::Attachment::attach(serverParams(s_path));
+    EXPECT_EQ(scalar(*check, QStringLiteral("select NAIM from SP_BANK where ID = :ID"), {{"ID", id}}).toString(),
+              QStringLiteral("Банк, изменённый при обрыве"));
+}
+
 TEST_F(LostConnectionTest, AnsweringNoEndsTheProgram)
 {
     Dataset &kbk = *dm->dataset(QStringLiteral("dSp_KBK"));

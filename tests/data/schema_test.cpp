@@ -1,12 +1,19 @@
 // Every table, view, procedure and generator that the program touches
 // exists with the columns and parameters it uses.
+#include "data/database_creator.h"
+#include "data/fb/error.h"
+#include "data/script_executor.h"
 #include "support/test_database.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 using namespace zelvar::test;
+using zelvar::DatabaseCreator;
+using zelvar::ScriptExecutor;
 
 namespace {
 
@@ -222,7 +229,7 @@ TEST(Schema, SeedRowsTheProgramReliesOn)
 {
     auto att = TestDatabase::instance().attach();
     EXPECT_EQ(scalar(*att, QStringLiteral("select VALUE_PARAM from PARAMS where NAME = 'Ver_DB'")).toString(),
-              QStringLiteral("2.2.9"));
+              QStringLiteral("2.3.0"));
     EXPECT_EQ(scalar(*att, QStringLiteral("select VALUE_PARAM from PARAMS where NAME = 'Export_proc2'")).toString(),
               QStringLiteral("0"));
     EXPECT_EQ(scalar(*att, QStringLiteral("select count(*) from STATUS_DELO where ID in (0, 1)")).toInt(), 2);
@@ -245,6 +252,61 @@ TEST(Schema, SeedRowsTheProgramReliesOn)
               scalar(*att, QStringLiteral("select max(ID) from PARAMS")).toLongLong());
     EXPECT_GE(scalar(*att, QStringLiteral("select gen_id(GEN_TEMPLET_ID, 0) from RDB$DATABASE")).toLongLong(),
               scalar(*att, QStringLiteral("select coalesce(max(ID), 0) from TEMPLET")).toLongLong());
+}
+
+TEST(Schema, CaseNumberBelongsToOneCaseOnly)
+{
+    auto att = TestDatabase::instance().attach();
+    const QString add = QStringLiteral("insert into REG_POST (ID, NN, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), :NN, 0)");
+    run(*att, add, {{"NN", 424242}});
+    EXPECT_THROW(run(*att, add, {{"NN", 424242}}), fb::Error);
+    EXPECT_EQ(scalar(*att, QStringLiteral("select count(*) from REG_POST where NN = 424242")).toInt(), 1);
+    // cases not numbered yet do not clash
+    run(*att, add, {{"NN", QVariant()}});
+    run(*att, add, {{"NN", QVariant()}});
+}
+
+// A database of the previous schema version gets the constraint and the new
+// version from the upgrade script, and keeps its old version while cases
+// still share a number.
+TEST(Schema, UpgradeScriptBringsTheLastVersionUp)
+{
+    const QString script = [] {
+        QFile f(DatabaseCreator::scriptsDirectory() + QStringLiteral("/upgrade/2.2.9_to_2.3.0.sql"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }();
+    ASSERT_FALSE(script.isEmpty());
+    fb::ConnectParams p;
+    p.database = tempFolder() + QStringLiteral("/upgrade.fdb");
+    QFile::remove(p.database);
+    ASSERT_TRUE(DatabaseCreator().create(p, false).ok());
+    auto att = fb::Attachment::attach(p);
+    // the database as the last version made it
+    run(*att, QStringLiteral("alter table REG_POST drop constraint UQ_REG_POST_NN"));
+    run(*att, QStringLiteral("update PARAMS set VALUE_PARAM = '2.2.9' where NAME in ('Ver_DB', 'Ver_Prog')"));
+    const QString add = QStringLiteral("insert into REG_POST (ID, NN, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), 7, 0) returning ID");
+    scalar(*att, add);
+    const int second = scalar(*att, add).toInt();
+    auto upgrade = [&] {
+        ScriptExecutor executor;
+        executor.useAttachment(att.get());
+        return executor.run(script);
+    };
+    const auto version = [&] { return scalar(*att, QStringLiteral("select VALUE_PARAM from PARAMS where NAME = 'Ver_DB'")).toString(); };
+    const auto constrained = [&] {
+        return scalar(*att, QStringLiteral("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'UQ_REG_POST_NN'")).toInt() == 1;
+    };
+
+    EXPECT_FALSE(upgrade().ok());  // two cases numbered 7
+    EXPECT_FALSE(constrained());
+    EXPECT_EQ(version(), QStringLiteral("2.2.9"));
+
+    run(*att, QStringLiteral("update REG_POST set NN = 8 where ID = :ID"), {{"ID", second}});
+    EXPECT_TRUE(upgrade().ok());
+    EXPECT_TRUE(constrained());
+    EXPECT_EQ(version(), QString::fromLatin1(DatabaseCreator::kSchemaVersion));
+    EXPECT_EQ(scalar(*att, QStringLiteral("select VALUE_PARAM from PARAMS where NAME = 'Ver_Prog'")).toString(),
+              QString::fromLatin1(DatabaseCreator::kSchemaVersion));
 }
 
 } // namespace

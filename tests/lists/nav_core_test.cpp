@@ -3,6 +3,7 @@
 // user adds, the default grid text and the saved-setting snapshot.
 #include "lists/condition_grid.h"
 #include "lists/nav_core.h"
+#include "lists/nav_expression.h"
 #include "lists/nav_types.h"
 #include "lists/prop_query.h"
 #include "support/scripted_dialogs.h"
@@ -100,13 +101,13 @@ TEST(NavCore, EveryConditionIsAFragmentWithItsValuesAsParameters)
         // integer
         {1, cond::Empty, "", "(upper(ID) is null)", {}},
         {1, cond::NotEmpty, "", "(upper(ID) is not null)", {}},
-        {1, cond::Equal, "15", "ID=cast(:NAV_1 as varchar(2))", {"15"}},
-        {1, cond::Equal, "", "ID=cast(:NAV_1 as varchar(1))", {""}},
-        {1, cond::NotEqual, "15", "not ID=cast(:NAV_1 as varchar(2))", {"15"}},
-        {1, cond::Greater, "7", "ID>cast(:NAV_1 as varchar(1))", {"7"}},
-        {1, cond::Less, "7", "ID<cast(:NAV_1 as varchar(1))", {"7"}},
-        {1, cond::NotLess, "7", "ID>=cast(:NAV_1 as varchar(1))", {"7"}},
-        {1, cond::NotGreater, "7", "ID<=cast(:NAV_1 as varchar(1))", {"7"}},
+        {1, cond::Equal, "15", "ID=upper(cast(:NAV_1 as varchar(2)))", {"15"}},
+        {1, cond::Equal, "", "ID=upper(cast(:NAV_1 as varchar(1)))", {""}},
+        {1, cond::NotEqual, "15", "not ID=upper(cast(:NAV_1 as varchar(2)))", {"15"}},
+        {1, cond::Greater, "7", "ID>upper(cast(:NAV_1 as varchar(1)))", {"7"}},
+        {1, cond::Less, "7", "ID<upper(cast(:NAV_1 as varchar(1)))", {"7"}},
+        {1, cond::NotLess, "7", "ID>=upper(cast(:NAV_1 as varchar(1)))", {"7"}},
+        {1, cond::NotGreater, "7", "ID<=upper(cast(:NAV_1 as varchar(1)))", {"7"}},
         {1, cond::InList, "1/22/333", "ID in (cast(:NAV_1 as varchar(1)),cast(:NAV_2 as varchar(2)),cast(:NAV_3 as varchar(3)))", {"1", "22", "333"}},
         {1, cond::InList, "", "", {}},
         {1, cond::NotInList, "4", "ID not in (cast(:NAV_1 as varchar(1)))", {"4"}},
@@ -117,22 +118,22 @@ TEST(NavCore, EveryConditionIsAFragmentWithItsValuesAsParameters)
         {6, cond::Empty, "", "(upper(SM) is null)", {}},
         {3, cond::Empty, "", "(upper(D) is null)", {}},
         {3, cond::InRange, "01.01.2024/31.12.2024", "D between cast(:NAV_1 as varchar(10)) And cast(:NAV_2 as varchar(10))", {"01.01.2024", "31.12.2024"}},
-        {3, cond::Greater, "01.02.2024", "D>cast(:NAV_1 as varchar(10))", {"01.02.2024"}},
+        {3, cond::Greater, "01.02.2024", "D>upper(cast(:NAV_1 as varchar(10)))", {"01.02.2024"}},
         // BCD: a number is empty only when NULL
         {4, cond::Empty, "", "(upper(S) is null)", {}},
         {4, cond::NotEmpty, "", "(upper(S) is not null)", {}},
-        {4, cond::NotLess, "1500.50", "S>=cast(:NAV_1 as varchar(7))", {"1500.50"}},
-        // string: upper-cased values, like patterns; lists keep their case
+        {4, cond::NotLess, "1500.50", "S>=upper(cast(:NAV_1 as varchar(7)))", {"1500.50"}},
+        // string: values upper-cased by the database, like patterns; lists keep their case
         {2, cond::Empty, "", "(upper(NAME) is null or (NAME=''))", {}},
         {2, cond::NotEmpty, "", "(upper(NAME) is not null or not NAME='')", {}},
-        {2, cond::Matches, "Иванов", "upper(NAME)=cast(:NAV_1 as varchar(6))", {"ИВАНОВ"}},
-        {2, cond::Contains, "ван", "upper(NAME) like cast(:NAV_1 as varchar(5))", {"%ВАН%"}},
-        {2, cond::NotContains, "ван", "not upper(NAME) like cast(:NAV_1 as varchar(5))", {"%ВАН%"}},
-        {2, cond::StartsWith, "Ив", "upper(NAME) like cast(:NAV_1 as varchar(3))", {"ИВ%"}},
-        {2, cond::EndsWith, "ов", "upper(NAME) like cast(:NAV_1 as varchar(3))", {"%ОВ"}},
+        {2, cond::Matches, "Иванов", "upper(NAME)=upper(cast(:NAV_1 as varchar(6)))", {"Иванов"}},
+        {2, cond::Contains, "ван", "upper(NAME) like upper(cast(:NAV_1 as varchar(5)))", {"%ван%"}},
+        {2, cond::NotContains, "ван", "not upper(NAME) like upper(cast(:NAV_1 as varchar(5)))", {"%ван%"}},
+        {2, cond::StartsWith, "Ив", "upper(NAME) like upper(cast(:NAV_1 as varchar(3)))", {"Ив%"}},
+        {2, cond::EndsWith, "ов", "upper(NAME) like upper(cast(:NAV_1 as varchar(3)))", {"%ов"}},
         {2, cond::InList, "Ан/Бо", "NAME in (cast(:NAV_1 as varchar(2)),cast(:NAV_2 as varchar(2)))", {"Ан", "Бо"}},
         {2, cond::NotInList, "Ан", "NAME not in (cast(:NAV_1 as varchar(2)))", {"Ан"}},
-        {2, cond::Contains, "x' or 1=1 --", "upper(NAME) like cast(:NAV_1 as varchar(14))", {"%X' OR 1=1 --%"}},
+        {2, cond::Contains, "x' or 1=1 --", "upper(NAME) like upper(cast(:NAV_1 as varchar(14)))", {"%x' or 1=1 --%"}},
         // BLOB: escaped for posall, a list as alternatives
         {5, cond::Contains, "Aя\n", "posall(NOTE,:NAV_1,0)>-1", {"\\x41\\x44f\\x0a"}},
         {5, cond::InList, "a/б", "(posall(NOTE,:NAV_1,0)>-1 or posall(NOTE,:NAV_2,0)>-1)", {"\\x61", "\\x431"}},
@@ -160,7 +161,7 @@ TEST(NavCore, ConditionsJoinWithAndAndNoneIsSkipped)
     core.grid().setCell(G::Where, 6, cond::Equal);
     core.grid().setCell(G::Values, 6, QStringLiteral("1"));
     const NavStatement st = core.build();
-    EXPECT_EQ(where(st), QStringLiteral("ID>cast(:NAV_1 as varchar(1)) and SM=cast(:NAV_2 as varchar(1))"));
+    EXPECT_EQ(where(st), QStringLiteral("ID>upper(cast(:NAV_1 as varchar(1))) and SM=upper(cast(:NAV_2 as varchar(1)))"));
     EXPECT_EQ(paramValues(st), (QStringList{"5", "1"}));
 
     core.grid().setCell(G::Where, 3, QStringLiteral("похоже на"));
@@ -180,9 +181,9 @@ TEST(NavCore, GroupsHavingAndOrderOfAggregates)
     core.editCell(G::Values, 4, QStringLiteral("100"));
     const NavStatement st = core.build();
     EXPECT_EQ(st.sql, QStringLiteral("Select first :cnt_grid count(ID), NAME, sum(S) from V\n"
-                                     "where S>cast(:NAV_1 as varchar(3))\n"
+                                     "where S>upper(cast(:NAV_1 as varchar(3)))\n"
                                      "Group by NAME\n"
-                                     "having sum(S)>cast(:NAV_2 as varchar(3))\n"
+                                     "having sum(S)>upper(cast(:NAV_2 as varchar(3)))\n"
                                      "order by count(ID) DESC"));
     EXPECT_EQ(paramValues(st), (QStringList{"100", "100"}));
     ASSERT_EQ(st.columns.size(), 3u);
@@ -343,5 +344,66 @@ TEST(NavCore, RowsMoveWithTheirDescriptionsAndCallersPreset)
     EXPECT_TRUE(core.preset(QStringLiteral("ID"), G::Group, G::MarkOut));
     EXPECT_FALSE(core.preset(QStringLiteral("NOPE"), G::Where, cond::Equal));
     EXPECT_EQ(core.build().sql, QStringLiteral("Select first :cnt_grid ID, D, S, NOTE, NAME, SM from V\n"
-                                               "where upper(NAME) like cast(:NAV_1 as varchar(4))"));
+                                               "where upper(NAME) like upper(cast(:NAV_1 as varchar(4)))"));
+}
+
+TEST(NavExpressionCheck, TakesWhatTheNavigatorWritesAndNothingElse)
+{
+    const NavCore core = sampleCore();
+    const NavExpressionCheck check(NavExpressionCheck::columnsOf(core.prop()));
+
+    // every formula the dialog builds, whatever the fields' functions
+    for (const QString &function : {QString(), func::Sum, func::Count}) {
+        NavCore withFunctions = sampleCore();
+        for (int r = 1; r <= withFunctions.dataRows(); ++r)
+            withFunctions.grid().setCell(G::Func, r, function);
+        FormulaBuilder formula(withFunctions);
+        for (int i = 0; i < formula.fieldTitles().size(); ++i) {
+            formula.addField(i);
+            formula.addOperator(FormulaBuilder::operators()[i % 4]);
+        }
+        formula.addField(0);
+        EXPECT_TRUE(check.accepts(formula.result())) << formula.result().toStdString();
+    }
+    const char *accepted[] = {
+        "NAME",
+        "name",
+        "case when SM = 1 then 'да' else 'нет' end",
+        "case when S is null then 0 else S * 1.5 end",
+        "ID + 1",
+        "(sum (case when S is null then 0 else S end))",
+        "case when NAME = 'it''s' then 1 end",
+    };
+    for (const char *e : accepted)
+        EXPECT_TRUE(check.accepts(QString::fromUtf8(e))) << e;
+
+    const QString deep = QString(NavExpressionCheck::kMaxDepth + 1, QLatin1Char('(')) + QStringLiteral("ID")
+                         + QString(NavExpressionCheck::kMaxDepth + 1, QLatin1Char(')'));
+    QString huge = QStringLiteral("(ID");
+    while (huge.size() < 70000)
+        huge += QStringLiteral(" + case when ID is null then 0 else ID end");
+    huge += QLatin1Char(')');
+    const QString refused[] = {
+        QStringLiteral("gen_id(GEN_NN_REG_POST, -1)"),
+        QStringLiteral("(select first 1 RDB$RELATION_NAME from RDB$RELATIONS)"),
+        QStringLiteral("ID -- comment"),
+        QStringLiteral("ID /* comment */"),
+        QStringLiteral("ID; delete from REG_POST"),
+        QStringLiteral("\"ID\""),
+        QStringLiteral("OTHER_COLUMN"),
+        QStringLiteral("sum ID"),
+        QStringLiteral("'not closed"),
+        QStringLiteral("(ID"),
+        QStringLiteral("ID)"),
+        QStringLiteral("current_user"),
+        deep,
+        huge,
+    };
+    for (const QString &e : refused)
+        EXPECT_FALSE(check.accepts(e)) << e.left(100).toStdString();
+
+    TPropQuery prop = core.prop();
+    EXPECT_TRUE(check.firstRefused(prop).isEmpty());
+    prop[2].Naim = QStringLiteral("gen_id(GEN_NN_REG_POST, -1)");
+    EXPECT_EQ(check.firstRefused(prop), QStringLiteral("gen_id(GEN_NN_REG_POST, -1)"));
 }

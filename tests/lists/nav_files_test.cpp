@@ -1,6 +1,7 @@
 // The navigator's files: the default grid text, the saved-setting
 // snapshot, the field-description INI file, the names of saved settings,
 // and packed ".nav" files, hostile ones included.
+#include "base/ini_file.h"
 #include "lists/condition_grid.h"
 #include "lists/nav_core.h"
 #include "lists/nav_pack.h"
@@ -13,10 +14,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
+
+#include <limits>
 
 using namespace zelvar;
 using namespace zelvar::lists;
@@ -334,4 +339,76 @@ TEST(NavFiles, HostilePackedFilesAreRefusedAndWriteNothing)
             written << f;
     }
     EXPECT_TRUE(written.isEmpty()) << written.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(NavFiles, NumbersFromFilesAreHeldToSaneRanges)
+{
+    const QString folder = freshFolder(QStringLiteral("numbers"));
+    const QString pqr = folder + QStringLiteral("/n.pqr");
+    writeFile(pqr, "[CountRec]\ncnt=3\n[NaimRec]\nNaim0=ID\nNaim1=NAME\nNaim2=D\n"
+                   "[vgrColumnWidthRec]\ngrColumnWidth0=2147483647\ngrColumnWidth1=-2147483648\ngrColumnWidth2=12\n"
+                   "[vgrColumnOwnerNav]\ngrColumnNav0=2147483647\ngrColumnNav1=-7\ngrColumnNav2=4\n");
+    TPropQuery prop;
+    ASSERT_TRUE(prop.LoadFromFileRecQuery(pqr, {}));
+    EXPECT_EQ(prop[0].grColumnWidth, TRecQuery::kMaxColumnWidth);
+    EXPECT_EQ(prop[1].grColumnWidth, -1);
+    EXPECT_EQ(prop[2].grColumnWidth, 12);
+    EXPECT_EQ(prop[0].grColumnNav, TRecQuery::kMaxPicker);
+    EXPECT_EQ(prop[1].grColumnNav, -1);
+    EXPECT_EQ(prop[2].grColumnNav, 4);
+
+    ConditionGrid text;
+    ASSERT_TRUE(text.loadText(utf16(QStringLiteral("8,2\r\ncw 7,999999\r\ncw 6,-99999\r\ncw 5,80\r\n"))));
+    EXPECT_EQ(text.columnWidth(7), ConditionGrid::kMaxColumnWidth);
+    EXPECT_EQ(text.columnWidth(6), -1);
+    EXPECT_EQ(text.columnWidth(5), 80);
+
+    ConditionGrid wide;
+    wide.addRow();
+    wide.setColumnWidth(7, std::numeric_limits<int>::max());
+    wide.setColumnWidth(6, std::numeric_limits<int>::min());
+    ConditionGrid snapshot;
+    ASSERT_TRUE(snapshot.loadDat(wide.toDat()));
+    EXPECT_EQ(snapshot.columnWidth(7), ConditionGrid::kMaxColumnWidth);
+    EXPECT_EQ(snapshot.columnWidth(6), -1);
+}
+
+TEST(NavFiles, SpecialFilesAreRefusedAndPlantedLinksNotWrittenThrough)
+{
+    const QString local = freshFolder(QStringLiteral("special"));
+    NavStore store(local, QStringLiteral("1003\\"), QStringLiteral("S"));
+    ASSERT_TRUE(store.save(smallSetting(), QStringLiteral("Набор")));
+    const QString nav = local + QStringLiteral("/good.nav");
+    QString error;
+    ASSERT_TRUE(store.exportPacked(nav, {store.datPath(QStringLiteral("Набор")), store.pqrPath(QStringLiteral("Набор"))}, &error));
+    const QString fifo = local + QStringLiteral("/fifo.nav");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    // devices and a FIFO chosen as a packed file or met as a settings file:
+    // refused at once, nothing read without end
+    for (const QString &special : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), fifo}) {
+        SCOPED_TRACE(special.toStdString());
+        error.clear();
+        EXPECT_FALSE(store.importPacked(special, &error).has_value());
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(IniFile(special).load());
+        TPropQuery prop;
+        EXPECT_FALSE(prop.LoadFromFileRecQuery(special, {}));
+    }
+    // a settings file that is a link to a device
+    QFile::remove(store.datPath(QStringLiteral("Набор")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), store.datPath(QStringLiteral("Набор"))));
+    NavCore core;
+    EXPECT_EQ(store.load(core, QStringLiteral("Набор")), NavStore::Load::GridFailed);
+
+    // a link planted where the import would write: refused, its target untouched
+    const QString victim = local + QStringLiteral("/victim.txt");
+    writeFile(victim, "keep me");
+    QFile::remove(store.pqrPath(QStringLiteral("Набор")));
+    ASSERT_TRUE(QFile::link(victim, store.pqrPath(QStringLiteral("Набор"))));
+    error.clear();
+    EXPECT_FALSE(store.importPacked(nav, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(victim), QByteArray("keep me"));
+    EXPECT_TRUE(QFileInfo(store.pqrPath(QStringLiteral("Набор"))).isSymLink());
 }

@@ -6,6 +6,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "lists/nav_pack.h"
 #include "lists/nav_types.h"
 #include "lists/navigator.h"
 #include "support/scripted_dialogs.h"
@@ -415,4 +416,89 @@ TEST_F(NavigatorTest, ExportAndImportOfPackedFiles)
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Ошибка открытия файла!\n")));
     EXPECT_EQ(nav->savedNames(), QStringList{"Перенос"});
+}
+
+TEST_F(NavigatorTest, SettingsCarryingSqlOfTheirOwnAreRefusedOnImportAndOnLoad)
+{
+    const int numberBefore = dm->Curent_Ndoc();
+    dialogs.answerInput(QStringLiteral("Чужая"));
+    nav->saveSetting();
+    const QString pqrPath = nav->store().pqrPath(QStringLiteral("Чужая"));
+    QFile datFile(nav->store().datPath(QStringLiteral("Чужая")));
+    ASSERT_TRUE(datFile.open(QIODevice::ReadOnly));
+    const QByteArray dat = datFile.readAll();
+    datFile.close();
+
+    QString huge = QStringLiteral("(NN");
+    while (huge.size() < 70000)
+        huge += QStringLiteral(" + case when NN is null then 0 else NN end");
+    huge += QLatin1Char(')');
+    const QString hostile[] = {
+        QStringLiteral("gen_id(GEN_NN_REG_POST, -1)"),
+        QStringLiteral("(select first 1 RDB$RELATION_NAME from RDB$RELATIONS)"),
+        huge,
+    };
+    for (const QString &naim : hostile) {
+        SCOPED_TRACE(naim.left(60).toStdString());
+        // the setting's field descriptions as a hostile file would carry them
+        TPropQuery prop;
+        ASSERT_TRUE(prop.LoadFromFileRecQuery(pqrPath, {}));
+        prop[row("NN") - 1].Naim = naim;
+        ASSERT_TRUE(prop.SaveToFileRecQuery(pqrPath));
+
+        dialogs.clear();
+        EXPECT_FALSE(nav->loadSetting(QStringLiteral("Чужая")));
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Настройка навигатора «Чужая» не принята")))
+            << dialogs.shown()[0].text.toStdString();
+        EXPECT_EQ(nav->settingName(), QStringLiteral("по умолчанию"));
+        EXPECT_EQ(nav->core().record(row("NN"))->Naim, QStringLiteral("NN"));
+        EXPECT_TRUE(nav->vSave_Nastr().isEmpty());
+
+        // imported under another name: refused whole, nothing written
+        QFile pqrFile(pqrPath);
+        ASSERT_TRUE(pqrFile.open(QIODevice::ReadOnly));
+        const QByteArray packed = packNav({{QStringLiteral("Импорт.dat"), dat}, {QStringLiteral("Импорт.pqr"), pqrFile.readAll()}});
+        ASSERT_FALSE(packed.isEmpty());
+        const QString navPath = dm->LocalDataPath() + QStringLiteral("/hostile.nav");
+        QFile navFile(navPath);
+        ASSERT_TRUE(navFile.open(QIODevice::WriteOnly));
+        navFile.write(packed);
+        navFile.close();
+        dialogs.clear();
+        dialogs.answerFile(navPath);
+        nav->importSettings();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("«Импорт»"))) << dialogs.shown()[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(nav->store().pqrPath(QStringLiteral("Импорт"))));
+        EXPECT_FALSE(QFile::exists(nav->store().datPath(QStringLiteral("Импорт"))));
+        EXPECT_FALSE(nav->savedNames().contains(QStringLiteral("Импорт")));
+
+        ASSERT_TRUE(nav->Execute()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(dm->Curent_Ndoc(), numberBefore);  // the case-number generator never moved
+}
+
+TEST_F(NavigatorTest, TextConditionsAreUpperCasedByTheDatabase)
+{
+    const struct
+    {
+        const char *value;
+        int rows;
+    } cases[] = {
+        {"µ", 0},            // upper-cased on the client it leaves the code page
+        {"иванов", 1},
+        {"ИВАНОВ иван", 1},
+        {"сидорова", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        dialogs.clear();
+        onlyTestCases();
+        nav->setCell(G::Where, row("NAIMNARUSHITEL"), cond::Contains);
+        nav->setCell(G::Values, row("NAIMNARUSHITEL"), QString::fromUtf8(c.value));
+        ASSERT_TRUE(nav->Execute()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
+        ds->fetchAll();
+        EXPECT_EQ(ds->rowCount(), c.rows);
+    }
 }

@@ -400,3 +400,30 @@ TEST_F(DirectoryTest, TheUnitChooserOfThePersonsDialogSetsTheUnitAndLiftsItsFilt
 }
 
 } // namespace
+
+TEST_F(DirectoryTest, FilterFindsOrMissesWhateverTheTextsLengthOrUpperCase)
+{
+    insert(QStringLiteral("SP_BANK"), {{QStringLiteral("NAIM"), QStringLiteral("Банк µ-Кредит")}});
+    auto window = open(QStringLiteral("TfSp_Bank"));
+    const struct
+    {
+        QString text;
+        bool found;
+    } cases[] = {
+        {QString(300, QChar(0x44F)), false},  // longer than the column: nothing, not an error
+        {QStringLiteral("µ-кредит"), true},   // its client upper case is not in the code page
+        {QStringLiteral("µ"), true},
+        {QStringLiteral("для ВЫБОРА"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        dialogs.clear();
+        EXPECT_EQ(window->applyFilter(c.text), c.found);
+        if (c.found) {
+            EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_GT(window->dataset()->rowCount(), 0);
+        } else {
+            EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Записей не найдено!")});
+        }
+    }
+}

@@ -2,7 +2,29 @@
 
 #include "data/fb/error.h"
 
+#include <dlfcn.h>
+
+#include <string>
+
 namespace fb {
+
+namespace {
+
+// The embedded engine is a plugin the client loads and unloads on its own.
+// Unloaded at exit, its thread-local storage leaves the process with a
+// dangling TLS range that crashes the leak checker's walk of the threads;
+// pinned here, it stays until the process ends, as the program needs it
+// anyway. A client without the engine (server only) has nothing to pin.
+void keepEngineLoaded(Firebird::IMaster *master)
+{
+    const char *plugins = master->getConfigManager()->getDirectory(Firebird::IConfigManager::DIR_PLUGINS);
+    if (!plugins)
+        return;
+    const std::string engine = std::string(plugins) + "/libEngine12.so";
+    dlopen(engine.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+}
+
+} // namespace
 
 Client &Client::instance()
 {
@@ -13,6 +35,7 @@ Client &Client::instance()
 Client::Client()
 {
     m_master = Firebird::fb_get_master_interface();
+    keepEngineLoaded(m_master);
     m_util = m_master->getUtilInterface();
     m_provider = m_master->getDispatcher();
 }

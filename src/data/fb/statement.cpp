@@ -54,6 +54,27 @@ void writeAs(unsigned char *p, T v)
     std::memcpy(p, &v, sizeof v);
 }
 
+// Whether a date, time or timestamp value has a form in the database
+// (years 1 to 9999); anything else would overflow the conversion.
+bool isStorableDate(const QDate &d)
+{
+    return d.isValid() && d.year() >= 1 && d.year() <= 9999;
+}
+
+bool isStorable(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+        return isStorableDate(v.toDate());
+    case QMetaType::QTime:
+        return v.toTime().isValid();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() && isStorableDate(v.toDateTime().date());
+    default:
+        return true;
+    }
+}
+
 QDate fromIscDate(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + kDateBase); }
 ISC_DATE toIscDate(const QDate &d) { return ISC_DATE(d.toJulianDay() - kDateBase); }
 QTime fromIscTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
@@ -327,6 +348,11 @@ void Statement::buildInputMessage(Transaction &transaction)
         if (!v.isValid() || v.isNull()) {
             s.kind = Slot::Null;
             continue;  // keeps the described type
+        }
+        if (!isStorable(v)) {
+            const QString name = m_paramNames.value(int(i));
+            throw Error(QStringLiteral("Недопустимая дата или время в параметре %1: такое значение не может быть записано в базу данных")
+                            .arg(name.isEmpty() ? QString::number(i + 1) : name));
         }
         if (described == SQL_BLOB) {
             s.kind = Slot::Blob;

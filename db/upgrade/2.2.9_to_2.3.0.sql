@@ -1,0 +1,25 @@
+/* Brings a database of schema version 2.2.9 to 2.3.0: a case number
+   (REG_POST.NN) can be given to one case only.
+
+   Run it in the script window (or any isql-like tool) connected to the
+   database, by one workstation while nobody else works in it.
+
+   If the constraint cannot be made, the database already holds cases that
+   share a number; they are listed by
+
+     SELECT NN, COUNT(*) FROM REG_POST WHERE NN IS NOT NULL
+     GROUP BY NN HAVING COUNT(*) > 1;
+
+   Give those cases numbers of their own and run the script again. The
+   version is raised only once the constraint exists. */
+
+SET AUTODDL ON;
+
+ALTER TABLE REG_POST ADD CONSTRAINT UQ_REG_POST_NN UNIQUE (NN);
+
+UPDATE PARAMS SET VALUE_PARAM = '2.3.0'
+ WHERE NAME IN ('Ver_DB', 'Ver_Prog')
+   AND EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                WHERE RDB$RELATION_NAME = 'REG_POST' AND RDB$CONSTRAINT_NAME = 'UQ_REG_POST_NN');
+
+COMMIT;

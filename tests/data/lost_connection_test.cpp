@@ -11,10 +11,13 @@
 #include "support/test_database.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace zelvar;
 using namespace zelvar::test;
@@ -156,6 +159,40 @@ TEST_F(LostConnectionTest, ChangeCutByTheOutageSurvivesAReReadAndIsNotDroppedWit
     auto check = fb::Attachment::attach(serverParams(s_path));
     EXPECT_EQ(scalar(*check, QStringLiteral("select NAIM from SP_BANK where ID = :ID"), {{"ID", id}}).toString(),
               QStringLiteral("Банк, изменённый при обрыве"));
+}
+
+TEST_F(LostConnectionTest, ASilentServerIsToldWithinSecondsAndTheRowStillReachesTheDatabase)
+{
+    Dataset &banks = *dm->dataset(QStringLiteral("dSp_Bank"));
+    ASSERT_TRUE(banks.open());
+    ASSERT_TRUE(banks.append());
+    banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, сохранённый при молчащем сервере"));
+
+    // a stopped machine: the connection stays open, nothing answers
+    QFile pidFile(serverRoot() + QStringLiteral("/server.pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    dialogs.answer(QMessageBox::Yes);  // "Повторить?"
+    dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
+    dialogs.answer(QMessageBox::Yes);  // "Имеются несохраненные данные. Записать?"
+    QElapsedTimer waited;
+    waited.start();
+    const bool posted = banks.post();
+    const qint64 elapsed = waited.elapsed();
+    ::kill(pid, SIGCONT);
+    EXPECT_FALSE(posted);
+    EXPECT_LT(elapsed, 12000);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Отсутствует соединение с БД! Повторить?"));
+    EXPECT_TRUE(banks.hasPendingChanges());
+
+    ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting() && !banks.hasPendingChanges(); }, 30000))
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    auto check = fb::Attachment::attach(serverParams(s_path));
+    EXPECT_EQ(scalar(*check, QStringLiteral("select count(*) from SP_BANK where NAIM = :N"),
+                     {{"N", QStringLiteral("Банк, сохранённый при молчащем сервере")}}).toInt(), 1);
 }
 
 TEST_F(LostConnectionTest, AnsweringNoEndsTheProgram)

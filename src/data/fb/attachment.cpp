@@ -3,6 +3,7 @@
 #include "data/fb/client.h"
 #include "data/fb/error.h"
 #include "data/fb/parameter_block.h"
+#include "data/fb/silence_watch.h"
 
 #include <firebird/Interface.h>
 
@@ -27,6 +28,8 @@ Attachment::Attachment(Firebird::IAttachment *handle, ConnectParams params)
     : m_handle(handle)
     , m_params(std::move(params))
 {
+    if (SilenceWatch::isRemote(m_params.database))
+        m_watch = std::make_unique<SilenceWatch>(m_handle, m_params);
 }
 
 std::unique_ptr<Attachment> Attachment::attach(const ConnectParams &params)
@@ -56,6 +59,7 @@ std::unique_ptr<Attachment> Attachment::create(const ConnectParams &params, int 
 
 Attachment::~Attachment()
 {
+    m_watch.reset();
     if (!m_handle)
         return;
     Status status;
@@ -74,6 +78,7 @@ Firebird::IAttachment *Attachment::handle() const
 
 void Attachment::detach()
 {
+    m_watch.reset();
     if (!m_handle)
         return;
     Status status;
@@ -89,6 +94,7 @@ void Attachment::detach()
 
 void Attachment::abandon()
 {
+    m_watch.reset();
     if (!m_handle)
         return;
     m_handle->release();
@@ -97,6 +103,7 @@ void Attachment::abandon()
 
 void Attachment::dropDatabase()
 {
+    m_watch.reset();
     Status status;
     handle()->dropDatabase(status.get());
     status.check();

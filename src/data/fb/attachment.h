@@ -10,6 +10,8 @@ class IAttachment;
 
 namespace fb {
 
+class SilenceWatch;
+
 struct ConnectParams
 {
     // "host:path" goes through a server, a bare path through the embedded engine.
@@ -40,12 +42,15 @@ public:
 
     Firebird::IAttachment *handle() const;
     const ConnectParams &params() const { return m_params; }
+    // Cuts calls to a server that stopped answering; null for the embedded engine.
+    SilenceWatch *watch() const { return m_watch.get(); }
 
 private:
     Attachment(Firebird::IAttachment *handle, ConnectParams params);
 
     Firebird::IAttachment *m_handle;
     ConnectParams m_params;
+    std::unique_ptr<SilenceWatch> m_watch;
 };
 
 } // namespace fb

@@ -1,5 +1,7 @@
 #include "data/fb/statement.h"
 
+#include "data/fb/silence_watch.h"
+
 #include "data/fb/attachment.h"
 #include "data/fb/blob.h"
 #include "data/fb/client.h"
@@ -195,6 +197,7 @@ Statement::Statement(Attachment &attachment, Transaction &transaction, const QSt
         m_paramNames = parsed.names;
     }
     const QByteArray bytes = encodeWin1251(text);
+    SilenceWatch::Call call(attachment.watch());
     Status status;
     m_statement = attachment.handle()->prepare(status.get(), transaction.handle(), unsigned(bytes.size()),
                                                bytes.constData(), 3,
@@ -480,6 +483,7 @@ void Statement::execute(Transaction &transaction)
 {
     close();
     buildInputMessage(transaction);
+    SilenceWatch::Call call(m_attachment.watch());
     Status status;
     Firebird::ITransaction *tra = transaction.handle();
     m_executedIn = &transaction;
@@ -510,6 +514,7 @@ bool Statement::fetch()
     if (!m_fetchStatus)
         m_fetchStatus = std::make_unique<Status>();
     m_fetchStatus->clear();
+    SilenceWatch::Call call(m_attachment.watch());
     const int result = m_cursor->fetchNext(m_fetchStatus->get(), m_outBuffer.data());
     m_fetchStatus->check();
     if (result != Firebird::IStatus::RESULT_OK) {

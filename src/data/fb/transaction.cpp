@@ -1,5 +1,7 @@
 #include "data/fb/transaction.h"
 
+#include "data/fb/silence_watch.h"
+
 #include "data/fb/attachment.h"
 #include "data/fb/client.h"
 #include "data/fb/error.h"
@@ -54,6 +56,7 @@ void Transaction::start()
     if (m_handle)
         return;
     const std::vector<unsigned char> tpb = buildTpb(m_options);
+    SilenceWatch::Call call(m_attachment.watch());
     Status status;
     m_handle = m_attachment.handle()->startTransaction(status.get(), unsigned(tpb.size()), tpb.data());
     if (status.failed()) {
@@ -72,6 +75,7 @@ void Transaction::commit()
 {
     if (!m_handle)
         return;
+    SilenceWatch::Call call(m_attachment.watch());
     Status status;
     m_handle->commit(status.get());
     status.check();  // on failure the transaction stays active for a rollback
@@ -82,6 +86,7 @@ void Transaction::commitRetaining()
 {
     if (!m_handle)
         return;
+    SilenceWatch::Call call(m_attachment.watch());
     Status status;
     m_handle->commitRetaining(status.get());
     status.check();
@@ -91,6 +96,7 @@ void Transaction::rollback()
 {
     if (!m_handle)
         return;
+    SilenceWatch::Call call(m_attachment.watch());
     Status status;
     m_handle->rollback(status.get());
     if (status.failed()) {
@@ -106,6 +112,7 @@ void Transaction::rollbackRetaining()
 {
     if (!m_handle)
         return;
+    SilenceWatch::Call call(m_attachment.watch());
     Status status;
     m_handle->rollbackRetaining(status.get());
     status.check();

@@ -149,7 +149,7 @@ constexpr Rule kMaleSurnames[] = {
     {u"ев", 4, &kPossessiveMasculine},         // Васильев, Пугачёв
     {u"ин", 4, &kPossessiveMasculine},         // Пушкин, Ильин
     {u"ын", 4, &kPossessiveMasculine},         // Лисицын
-    {u"ь", 2, &kSoftMasculine},                // Гоголь, Коваль
+    {u"ь", 2, &kSoftMasculine},                // Гоголь, Довгань (Коваль: the built-in list)
     {u"й", 2, &kSoftMasculine},                // Гайдай, Цой, Гурий
     {u"Vа", 2, nullptr},                       // Гарсиа, Моруа
     {u"ия", 2, &kIya},                         // Данелия, Берия

@@ -273,6 +273,8 @@ TEST(DeclensionTest, FullNamesFindTheGender)
         {u"Ким Асель", Gender::Female},       // a woman's name not in -а
         {u"Ковальчук Асель Ринатовна", Gender::Female},
         {u"Шевченко Саша", Gender::Male}, // nothing tells: a man, as the library does
+        {u"Саркози Николя", Gender::Male},   // a man's name in -я
+        {u"Сартр Жан-Поль", Gender::Male},
     };
     for (const GenderRow &row : genders)
         EXPECT_EQ(int(Declension::shared().genderOf(QString::fromUtf16(row.name))), int(row.gender))

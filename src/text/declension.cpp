@@ -117,6 +117,56 @@ QString simplifiedKey(QStringView text)
 
 enum class NameRole { Surname, FirstName, Patronymic };
 
+// One word of a city's name after "город".
+struct CityWord
+{
+    bool declines = false;
+    bool adjective = false; // a whole adjective: the noun follows
+    QString form;
+};
+
+CityWord cityWord(QStringView word, GrammaticalCase c)
+{
+    CityWord out;
+    const QString key = rules::fold(word);
+    if (rules::adjective(key).gender == WordGender::Plural)
+        return out; // "Набережные Челны" is left as written
+    qsizetype at = 0;
+    bool rest = false; // after "-на-" in "Ростов-на-Дону" nothing changes
+    while (at <= word.size()) {
+        qsizetype dash = word.indexOf(u'-', at);
+        if (dash < 0)
+            dash = word.size();
+        const QStringView part = word.mid(at, dash - at);
+        const QStringView partKey = QStringView(key).mid(at, dash - at);
+        rest = rest || part.isEmpty() || part.front().isLower();
+        const rules::Adjective adjective = rest ? rules::Adjective{} : rules::adjective(partKey);
+        Paradigm p;
+        if (rest) {
+            // stays
+        } else if (adjective.gender != WordGender::None) {
+            p = Paradigm::of(adjective.pattern, true);
+            out.adjective = at == 0 && dash == word.size();
+        } else if (partKey.size() > 1 && partKey.back() == u'ь') {
+            // Ярославль, Севастополь; but Тверь, Пермь, Казань.
+            static constexpr rules::Pattern kMasculine{1, u"я", u"ю", u"я", u"ем", true};
+            static constexpr rules::Pattern kFeminine{1, u"и", u"и", u"ь", u"ью"};
+            p = Paradigm::of(partKey.endsWith(u"ль") ? &kMasculine : &kFeminine, true);
+        } else if (!(partKey.endsWith(u"ово") || partKey.endsWith(u"ево") || partKey.endsWith(u"ино")
+                     || partKey.endsWith(u"ыно"))) {
+            // Иваново, Пушкино keep their form after "город" in official texts.
+            p = rules::headNoun(partKey, WordGender::None);
+            p.inanimate = true;
+        }
+        out.declines = out.declines || p.declines;
+        rules::appendInflected(out.form, part, p, c);
+        if (dash < word.size())
+            out.form += u'-';
+        at = dash + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 // --- the algorithms over one dictionary -----------------------------------------
@@ -264,7 +314,7 @@ Paradigm Declension::Worker::nameParadigm(QStringView word, const QString &key, 
     case NameRole::Surname:
         return rules::surname(key, gender);
     case NameRole::FirstName:
-        return rules::firstName(key, gender);
+        return rules::firstName(key, gender, word);
     case NameRole::Patronymic:
         return rules::patronymic(key, gender);
     }
@@ -276,14 +326,19 @@ void Declension::Worker::appendName(QString &out, QStringView word, NameRole rol
 {
     const QString key = rules::fold(word);
     if (key.contains(u'-') && !find(m_dictionary.words, key, gender)) {
-        // Every part of a double name declines on its own: Римского-Корсакова.
+        // Every part of a double name declines on its own (Римского-Корсакова,
+        // Анны-Марии), but for fixed first parts (Жан-Поля) and the name
+        // before a title (Ахмед-Хана).
+        const bool endsInTitle = rules::isNameTitle(QStringView(key).mid(key.lastIndexOf(u'-') + 1));
         qsizetype at = 0;
         while (at <= word.size()) {
             qsizetype dash = word.indexOf(u'-', at);
             if (dash < 0)
                 dash = word.size();
             const QStringView part = word.mid(at, dash - at);
-            rules::appendInflected(out, part, nameParadigm(part, key.mid(at, dash - at), role, gender), c);
+            const QString partKey = key.mid(at, dash - at);
+            const bool fixed = dash < word.size() && (endsInTitle || rules::isFixedNamePart(partKey));
+            rules::appendInflected(out, part, fixed ? Paradigm::none() : nameParadigm(part, partKey, role, gender), c);
             if (dash < word.size())
                 out += u'-';
             at = dash + 1;
@@ -485,6 +540,27 @@ QString Declension::Worker::office(QStringView text, GrammaticalCase c) const
             }
         }
         replacements.push_back({head->begin, head->end, form});
+    }
+
+    // "город Краснодар": the name of the city agrees with "город" (города
+    // Краснодара, городом Москвой); in a genitive tail ("образования город
+    // Краснодар") it is not reached.
+    if (!substantive && !head->abbreviation && head->key == u"город") {
+        std::size_t i = 0;
+        while (i < all.size() && all[i].begin < head->end)
+            ++i;
+        for (; i < all.size(); ++i) {
+            const QStringView piece = text.mid(all[i].begin, all[i].end - all[i].begin);
+            const qsizetype length = coreLength(piece);
+            if (length == 0 || !piece.front().isUpper() || !rules::hasCyrillic(piece.left(length)))
+                break;
+            const CityWord word = cityWord(piece.left(length), c);
+            if (!word.declines)
+                break;
+            replacements.push_back({all[i].begin, all[i].begin + length, word.form});
+            if (!word.adjective || length < piece.size())
+                break; // "Нижний Новгород": an adjective goes on to its noun
+        }
     }
 
     // Appositions in the tail that agree with the head: a post in brackets

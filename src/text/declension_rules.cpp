@@ -91,6 +91,8 @@ constexpr Pattern kFleetingOk            {2, u"ка",   u"ку",   u"ка",   u"
 constexpr Pattern kFleetingEts           {2, u"ца",   u"цу",   u"ца",   u"цом",  true};  // образец, продавец
 constexpr Pattern kFleetingLets          {2, u"ьца",  u"ьцу",  u"ьца",  u"ьцем", true};  // владелец
 constexpr Pattern kFleetingVowelEts      {2, u"йца",  u"йцу",  u"йца",  u"йцом", true};  // боец
+constexpr Pattern kFleetingYok           {2, u"ька",  u"ьку",  u"ька",  u"ьком", true};  // Игорёк, Витёк, огонёк
+constexpr Pattern kFleetingVowelYok      {2, u"йка",  u"йку",  u"йка",  u"йком", true};  // паёк
 // The first declension: feminine, and masculine names in -а/-я.
 constexpr Pattern kA                     {1, u"ы",    u"е",    u"у",    u"ой"};          // Анна, Никита, служба
 constexpr Pattern kAVelar                {1, u"и",    u"е",    u"у",    u"ой"};          // Ольга, Глинка
@@ -147,7 +149,7 @@ constexpr Rule kMaleSurnames[] = {
     {u"ев", 4, &kPossessiveMasculine},         // Васильев, Пугачёв
     {u"ин", 4, &kPossessiveMasculine},         // Пушкин, Ильин
     {u"ын", 4, &kPossessiveMasculine},         // Лисицын
-    {u"ь", 2, &kSoftMasculine},                // Гоголь, Коваль
+    {u"ь", 2, &kSoftMasculine},                // Гоголь, Довгань (Коваль: the built-in list)
     {u"й", 2, &kSoftMasculine},                // Гайдай, Цой, Гурий
     {u"Vа", 2, nullptr},                       // Гарсиа, Моруа
     {u"ия", 2, &kIya},                         // Данелия, Берия
@@ -195,9 +197,11 @@ constexpr Rule kMaleFirstNames[] = {
     {u"ь", 2, &kSoftMasculine},                // Игорь
     {u"й", 2, &kSoftMasculine},                // Андрей, Николай, Василий
     {u"V", 1, nullptr},                        // Али, Отто, Гоги
-    {u"H", 2, &kHard, When::OneSyllable},
+    // A first name keeps the stress on its stem, so even one syllable takes
+    // -ем (Серж, Жорж); only surnames like Ткач take -ом.
     {u"H", 2, &kHardHissing},
     {u"ц", 2, &kHardHissing},                  // Франц
+    {u"Hок", 5, &kFleetingOk},                 // Сашок: Сашка
     {u"C", 1, &kHard},                         // Иван, Ашот
 };
 
@@ -344,6 +348,26 @@ constexpr QStringView kFixedCompoundParts[] = {
     u"премьер", u"капитан",
 };
 
+// First parts of double first names that never change: only the last part
+// declines (Жан-Поля, Абдул-Азиза).
+constexpr QStringView kFixedNameParts[] = {
+    u"жан", u"абдул", u"абдуль", u"абдель", u"абдур", u"абд", u"абу", u"ибн", u"аль", u"эль", u"уль",
+};
+
+// Titles that end a double name; the name before them stays (Ахмед-Хана).
+constexpr QStringView kNameTitles[] = {
+    u"хан", u"бек", u"бей", u"паша", u"шах",
+};
+
+// Foreign surnames in -ин/-ов that are not Russian possessives: they take the
+// noun's instrumental (Дарвином), not the possessive one (Пушкиным). The
+// ending cannot tell them apart, so they are listed.
+constexpr QStringView kForeignSurnamesInOvIn[] = {
+    u"дарвин", u"чаплин", u"франклин", u"джоплин", u"маклин", u"маклафлин", u"гриффин", u"кронин",
+    u"остин", u"мартин", u"берлин", u"болдуин", u"гудвин", u"ирвин", u"кельвин", u"кэлвин", u"джастин",
+    u"дастин",
+};
+
 constexpr QStringView kKnownAbbreviations[] = {
     u"ооо", u"оао", u"зао", u"пао", u"ао", u"ип", u"муп", u"гуп", u"фгуп", u"мку", u"мбу", u"мау",
     u"гку", u"гбу", u"нко", u"тсж", u"снт", u"мвд", u"гибдд", u"дпс", u"умвд", u"гу", u"овд", u"оп",
@@ -353,7 +377,7 @@ constexpr QStringView kKnownAbbreviations[] = {
 // Gender of first names that the ending does not tell.
 constexpr QStringView kMaleNamesInA[] = {
     u"никита", u"илья", u"фома", u"кузьма", u"лука", u"савва", u"данила", u"гаврила", u"шота",
-    u"муса", u"иса", u"гия", u"зия", u"мустафа", u"хамза", u"яхья", u"абдулла",
+    u"муса", u"иса", u"гия", u"зия", u"мустафа", u"хамза", u"яхья", u"абдулла", u"николя",
 };
 constexpr QStringView kAmbiguousNames[] = {
     u"саша", u"женя", u"валя", u"шура", u"слава", u"сева", u"тоша",
@@ -434,10 +458,52 @@ constexpr char16_t kBuiltin[] = uR"(# Fleeting vowels and moving stress in names
 воробей|воробья|воробью|воробья|воробьём|м
 муравей|муравья|муравью|муравья|муравьём|м
 журавель|журавля|журавлю|журавля|журавлём|м
+# Diminutives in -ёк written without "ё".
+игорек|игорька|игорьку|игорька|игорьком|м
+витек|витька|витьку|витька|витьком|м
+санек|санька|саньку|санька|саньком|м
+# Foreign names: the stress on the stem makes -ем even in one syllable, as
+# surnames too; a stressed final vowel keeps the word unchanged.
+серж|сержа|сержу|сержа|сержем|м
+жорж|жоржа|жоржу|жоржа|жоржем|м
+николя|николя|николя|николя|николя
+дюма|дюма|дюма|дюма|дюма
+золя|золя|золя|золя|золя
+дега|дега|дега|дега|дега
+петипа|петипа|петипа|петипа|петипа
+# Surnames that are nouns stressed on the ending: -ом, -ём in the instrumental.
+малыш|малыша|малышу|малыша|малышом|м
+камыш|камыша|камышу|камыша|камышом|м
+латыш|латыша|латышу|латыша|латышом|м
+крепыш|крепыша|крепышу|крепыша|крепышом|м
+голыш|голыша|голышу|голыша|голышом|м
+калач|калача|калачу|калача|калачом|м
+трубач|трубача|трубачу|трубача|трубачом|м
+скрипач|скрипача|скрипачу|скрипача|скрипачом|м
+богач|богача|богачу|богача|богачом|м
+силач|силача|силачу|силача|силачом|м
+рогач|рогача|рогачу|рогача|рогачом|м
+горбач|горбача|горбачу|горбача|горбачом|м
+усач|усача|усачу|усача|усачом|м
+бородач|бородача|бородачу|бородача|бородачом|м
+лихач|лихача|лихачу|лихача|лихачом|м
+карандаш|карандаша|карандашу|карандаша|карандашом|м
+коваль|коваля|ковалю|коваля|ковалём|м
+король|короля|королю|короля|королём|м
+кисель|киселя|киселю|киселя|киселём|м
+пономарь|пономаря|пономарю|пономаря|пономарём|м
+звонарь|звонаря|звонарю|звонаря|звонарём|м
+кобзарь|кобзаря|кобзарю|кобзаря|кобзарём|м
+косарь|косаря|косарю|косаря|косарём|м
+глухарь|глухаря|глухарю|глухаря|глухарём|м
+снегирь|снегиря|снегирю|снегиря|снегирём|м
+богатырь|богатыря|богатырю|богатыря|богатырём|м
 # Female surnames in -ина that are nouns, not possessives.
 щербина|щербины|щербине|щербину|щербиной|ж
 калина|калины|калине|калину|калиной|ж
 малина|малины|малине|малину|малиной|ж
+# The same in -ова.
+голова|головы|голове|голову|головой|ж
 # Parts of compound surnames and place names that never change.
 бонч|бонч|бонч|бонч|бонч
 санкт|санкт|санкт|санкт|санкт
@@ -535,13 +601,19 @@ Paradigm surname(QStringView key, Gender gender)
 {
     if (gender == Gender::Female)
         return byRules(kFemaleSurnames, key);
+    if (contains(kForeignSurnamesInOvIn, key))
+        return Paradigm::of(&kHard);
     return byRules(kMaleSurnames, key);
 }
 
-Paradigm firstName(QStringView key, Gender gender)
+Paradigm firstName(QStringView key, Gender gender, QStringView written)
 {
     if (gender == Gender::Female)
         return byRules(kFemaleFirstNames, key);
+    // Diminutives in -ёк lose the vowel: Игорёк, Игорька. The key reads "ё"
+    // as "е", and "Марек" keeps its vowel, so only the written "ё" tells.
+    if (key.size() >= 4 && written.size() == key.size() && (written.endsWith(u"ёк") || written.endsWith(u"ЁК")))
+        return Paradigm::of(isVowel(key[key.size() - 3]) ? &kFleetingVowelYok : &kFleetingYok);
     return byRules(kMaleFirstNames, key);
 }
 
@@ -552,7 +624,7 @@ Paradigm patronymic(QStringView key, Gender gender)
     if (p.declines)
         return p;
     // A patronymic not formed the Russian way declines as a first name.
-    return firstName(key, gender);
+    return firstName(key, gender, {});
 }
 
 Gender turkicPatronymicMarker(QStringView key)
@@ -677,6 +749,16 @@ bool isAnimate(QStringView key)
 bool isFixedCompoundPart(QStringView key)
 {
     return contains(kFixedCompoundParts, key);
+}
+
+bool isFixedNamePart(QStringView key)
+{
+    return contains(kFixedNameParts, key);
+}
+
+bool isNameTitle(QStringView key)
+{
+    return contains(kNameTitles, key);
 }
 
 bool isKnownAbbreviation(QStringView key)

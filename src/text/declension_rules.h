@@ -62,7 +62,8 @@ bool hasCyrillic(QStringView word);
 // --- personal names ---------------------------------------------------------
 
 Paradigm surname(QStringView key, Gender gender);
-Paradigm firstName(QStringView key, Gender gender);
+// `written` is the name as written, for what the key does not keep ("ё").
+Paradigm firstName(QStringView key, Gender gender, QStringView written = {});
 Paradigm patronymic(QStringView key, Gender gender);
 
 // "оглы", "кызы" and their kin: the Turkic word after the father's name.
@@ -114,6 +115,12 @@ bool isAnimate(QStringView key);
 // The first part of a compound that never changes: "вице", "экс", "генерал"
 // (in "генерал-майор"), "штаб" (in "штаб-квартира").
 bool isFixedCompoundPart(QStringView key);
+
+// The first part of a double name that never changes: "жан" (Жан-Поль),
+// "абдул" (Абдул-Азиз).
+bool isFixedNamePart(QStringView key);
+// A title ending a double name, after which the name stays: "хан" (Ахмед-Хан).
+bool isNameTitle(QStringView key);
 
 // A known abbreviation written in capitals ("ООО", "МВД", "РФ").
 bool isKnownAbbreviation(QStringView key);

@@ -110,6 +110,21 @@ TEST(DeclensionTest, MaleSurnames)
          u"Римским-Корсаковым"},
         {u"Мамин-Сибиряк", u"Мамина-Сибиряка", u"Мамину-Сибиряку", u"Мамина-Сибиряка", u"Маминым-Сибиряком"},
         {u"Бонч-Бруевич", u"Бонч-Бруевича", u"Бонч-Бруевичу", u"Бонч-Бруевича", u"Бонч-Бруевичем"},
+        // foreign -ин is not a possessive: the noun's instrumental; Russian ones keep -ым
+        {u"Дарвин", u"Дарвина", u"Дарвину", u"Дарвина", u"Дарвином"},
+        {u"Чаплин", u"Чаплина", u"Чаплину", u"Чаплина", u"Чаплином"},
+        {u"Франклин", u"Франклина", u"Франклину", u"Франклина", u"Франклином"},
+        {u"Пушкин", u"Пушкина", u"Пушкину", u"Пушкина", u"Пушкиным"},
+        // a stressed final vowel of a foreign surname: no change
+        {u"Дюма", u"Дюма", u"Дюма", u"Дюма", u"Дюма"},
+        {u"Золя", u"Золя", u"Золя", u"Золя", u"Золя"},
+        // nouns stressed on the ending
+        {u"Малыш", u"Малыша", u"Малышу", u"Малыша", u"Малышом"},
+        {u"Коваль", u"Коваля", u"Ковалю", u"Коваля", u"Ковалём"},
+        {u"Пономарь", u"Пономаря", u"Пономарю", u"Пономаря", u"Пономарём"},
+        {u"Калач", u"Калача", u"Калачу", u"Калача", u"Калачом"},
+        // a foreign name as a surname keeps the stress on its stem
+        {u"Серж", u"Сержа", u"Сержу", u"Сержа", u"Сержем"},
     }, Gender::Male);
 }
 
@@ -137,6 +152,11 @@ TEST(DeclensionTest, FemaleSurnames)
         {u"Цой", u"Цой", u"Цой", u"Цой", u"Цой"},
         {u"Петрова-Водкина", u"Петровой-Водкиной", u"Петровой-Водкиной", u"Петрову-Водкину",
          u"Петровой-Водкиной"},
+        // a noun, not a possessive
+        {u"Голова", u"Головы", u"Голове", u"Голову", u"Головой"},
+        {u"Дюма", u"Дюма", u"Дюма", u"Дюма", u"Дюма"},
+        {u"Дарвин", u"Дарвин", u"Дарвин", u"Дарвин", u"Дарвин"},
+        {u"Коваль", u"Коваль", u"Коваль", u"Коваль", u"Коваль"},
         {u"Склодовская-Кюри", u"Склодовской-Кюри", u"Склодовской-Кюри", u"Склодовскую-Кюри",
          u"Склодовской-Кюри"},
     }, Gender::Female);
@@ -161,6 +181,21 @@ TEST(DeclensionTest, MaleFirstNamesAndPatronymics)
         {u"Ли Гия", u"Ли Гии", u"Ли Гии", u"Ли Гию", u"Ли Гией"},
         {u"Ли Али", u"Ли Али", u"Ли Али", u"Ли Али", u"Ли Али"},
         {u"Ли Отто", u"Ли Отто", u"Ли Отто", u"Ли Отто", u"Ли Отто"},
+        // a one-syllable name in a hissing sound still takes -ем
+        {u"Ли Серж", u"Ли Сержа", u"Ли Сержу", u"Ли Сержа", u"Ли Сержем"},
+        {u"Ли Жорж", u"Ли Жоржа", u"Ли Жоржу", u"Ли Жоржа", u"Ли Жоржем"},
+        {u"Ли Николя", u"Ли Николя", u"Ли Николя", u"Ли Николя", u"Ли Николя"},
+        // double names: a fixed first part, a name before a title
+        {u"Ли Жан-Поль", u"Ли Жан-Поля", u"Ли Жан-Полю", u"Ли Жан-Поля", u"Ли Жан-Полем"},
+        {u"Ли Жан-Жак", u"Ли Жан-Жака", u"Ли Жан-Жаку", u"Ли Жан-Жака", u"Ли Жан-Жаком"},
+        {u"Ли Абдул-Азиз", u"Ли Абдул-Азиза", u"Ли Абдул-Азизу", u"Ли Абдул-Азиза", u"Ли Абдул-Азизом"},
+        {u"Ли Ахмед-Хан", u"Ли Ахмед-Хана", u"Ли Ахмед-Хану", u"Ли Ахмед-Хана", u"Ли Ахмед-Ханом"},
+        // fleeting vowels of diminutives
+        {u"Ли Игорёк", u"Ли Игорька", u"Ли Игорьку", u"Ли Игорька", u"Ли Игорьком"},
+        {u"Ли Игорек", u"Ли Игорька", u"Ли Игорьку", u"Ли Игорька", u"Ли Игорьком"},
+        {u"Ли Витёк", u"Ли Витька", u"Ли Витьку", u"Ли Витька", u"Ли Витьком"},
+        {u"Ли Сашок", u"Ли Сашка", u"Ли Сашку", u"Ли Сашка", u"Ли Сашком"},
+        {u"Ли Марек", u"Ли Марека", u"Ли Мареку", u"Ли Марека", u"Ли Мареком"},
         {u"Ли Ли Иванович", u"Ли Ли Ивановича", u"Ли Ли Ивановичу", u"Ли Ли Ивановича", u"Ли Ли Ивановичем"},
         {u"Ли Ли Ильич", u"Ли Ли Ильича", u"Ли Ли Ильичу", u"Ли Ли Ильича", u"Ли Ли Ильичом"},
         {u"Ли Ли Никитич", u"Ли Ли Никитича", u"Ли Ли Никитичу", u"Ли Ли Никитича", u"Ли Ли Никитичем"},
@@ -238,6 +273,8 @@ TEST(DeclensionTest, FullNamesFindTheGender)
         {u"Ким Асель", Gender::Female},       // a woman's name not in -а
         {u"Ковальчук Асель Ринатовна", Gender::Female},
         {u"Шевченко Саша", Gender::Male}, // nothing tells: a man, as the library does
+        {u"Саркози Николя", Gender::Male},   // a man's name in -я
+        {u"Сартр Жан-Поль", Gender::Male},
     };
     for (const GenderRow &row : genders)
         EXPECT_EQ(int(Declension::shared().genderOf(QString::fromUtf16(row.name))), int(row.gender))
@@ -312,6 +349,15 @@ TEST(DeclensionTest, PostsBodiesAndLaws)
         {u"Центральное бюро", u"Центрального бюро", u"Центральному бюро", u"Центральное бюро", u"Центральным бюро"},
         {u"Глава муниципального образования", u"Главы муниципального образования", u"Главе муниципального образования",
          u"Главу муниципального образования", u"Главой муниципального образования"},
+        // the city after "город" agrees with it
+        {u"город Краснодар", u"города Краснодара", u"городу Краснодару", u"город Краснодар", u"городом Краснодаром"},
+        {u"город Москва", u"города Москвы", u"городу Москве", u"город Москву", u"городом Москвой"},
+        {u"город Тверь", u"города Твери", u"городу Твери", u"город Тверь", u"городом Тверью"},
+        {u"город Нижний Новгород", u"города Нижнего Новгорода", u"городу Нижнему Новгороду", u"город Нижний Новгород",
+         u"городом Нижним Новгородом"},
+        {u"город Ростов-на-Дону", u"города Ростова-на-Дону", u"городу Ростову-на-Дону", u"город Ростов-на-Дону",
+         u"городом Ростовом-на-Дону"},
+        {u"город Сочи", u"города Сочи", u"городу Сочи", u"город Сочи", u"городом Сочи"},
         // appositions that agree: a post in brackets, a second title after a dash
         {u"глава администрации (губернатор) Краснодарского края", u"главы администрации (губернатора) Краснодарского края",
          u"главе администрации (губернатору) Краснодарского края", u"главу администрации (губернатора) Краснодарского края",
@@ -487,13 +533,13 @@ TEST(DeclensionTest, ExceptionsFileInWindows1251AndReadOnFirstUse)
 
     Declension declension;
     declension.setDataFolder(folder.path());
-    EXPECT_EQ(show(declension.fullName(QStringLiteral("Дюма Жанна"), GrammaticalCase::Genitive)), "Дюмы Жанны");
+    EXPECT_EQ(show(declension.fullName(QStringLiteral("Кравец Олег"), GrammaticalCase::Genitive)), "Кравеца Олега");
 
-    writeFile(path, zelvar::win1251::encode(QStringLiteral("Дюма|Дюма|Дюма|Дюма|Дюма\n")));
+    writeFile(path, zelvar::win1251::encode(QStringLiteral("Кравец|Кравца|Кравцу|Кравца|Кравцом\n")));
     // read once: a change shows after reload()
-    EXPECT_EQ(show(declension.fullName(QStringLiteral("Дюма Жанна"), GrammaticalCase::Genitive)), "Дюмы Жанны");
+    EXPECT_EQ(show(declension.fullName(QStringLiteral("Кравец Олег"), GrammaticalCase::Genitive)), "Кравеца Олега");
     declension.reload();
-    EXPECT_EQ(show(declension.fullName(QStringLiteral("Дюма Жанна"), GrammaticalCase::Genitive)), "Дюма Жанны");
+    EXPECT_EQ(show(declension.fullName(QStringLiteral("Кравец Олег"), GrammaticalCase::Genitive)), "Кравца Олега");
     EXPECT_TRUE(declension.problems().isEmpty());
 
     EXPECT_TRUE(declension.addException(QStringLiteral("Голова|Головы|Голове|Голову|Головой|ж")).isEmpty());

@@ -17,10 +17,6 @@ namespace {
 
 // Names our rules cannot tell from others; the exceptions file fixes them.
 const QSet<QString> kKnownFailures = {
-    // a woman's surname in -ова that is a noun, not a possessive (Голова, not Иванова)
-    QStringLiteral("Голова Антонина Павловна"),
-    // a French surname with the stress on its final -а
-    QStringLiteral("Дюма Жанна Петровна"),
 };
 
 TEST(NameAccuracyTest, RealFullNamesInFiveCases)

@@ -151,42 +151,23 @@ TfAdress::~TfAdress() = default;
 void TfAdress::buildToolBar()
 {
     using ui::CommandIcon;
+    // The buttons after the add menu are pictures whose hint is their text.
+    const auto picture = [](const QString &text, CommandIcon icon, const QKeySequence &key = QKeySequence()) {
+        return ui::ToolCommand{.text = text, .hint = text, .icon = icon, .key = key, .caption = false};
+    };
     ui::CommandToolBar *bar = toolBar();
     chooseAction()->setToolTip(QStringLiteral("(Ctrl+<-)"));
     bar->addMenuButton(QStringLiteral("Добавить (Ins)"), CommandIcon::Add, addMenu(), QStringLiteral("AddButton"));
-    bar->addCommand({.text = QStringLiteral("Редактировать (F4)"),
-                     .hint = QStringLiteral("Редактировать (F4)"),
-                     .icon = CommandIcon::Edit,
-                     .key = QKeySequence(Qt::Key_F4),
-                     .caption = false},
-                    this, &TfAdress::editNode);
-    bar->addCommand({.text = QStringLiteral("Удалить (Ctrl+Del)"),
-                     .hint = QStringLiteral("Удалить (Ctrl+Del)"),
-                     .icon = CommandIcon::Delete,
-                     .key = QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                     .caption = false},
+    bar->addCommand(picture(QStringLiteral("Редактировать (F4)"), CommandIcon::Edit, Qt::Key_F4), this, &TfAdress::editNode);
+    bar->addCommand(picture(QStringLiteral("Удалить (Ctrl+Del)"), CommandIcon::Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete)),
                     this, &TfAdress::deleteNode);
     bar->addSeparator();
-    bar->addCommand({.text = QStringLiteral("Раскрыть все (Ctrl+F10)"),
-                     .hint = QStringLiteral("Раскрыть все (Ctrl+F10)"),
-                     .icon = CommandIcon::Expand,
-                     .key = QKeySequence(Qt::CTRL | Qt::Key_F10),
-                     .caption = false},
+    bar->addCommand(picture(QStringLiteral("Раскрыть все (Ctrl+F10)"), CommandIcon::Expand, QKeySequence(Qt::CTRL | Qt::Key_F10)),
                     this, [this] { expandAll(); });
-    bar->addCommand({.text = QStringLiteral("Свернуть все (Ctrl+F11)"),
-                     .hint = QStringLiteral("Свернуть все (Ctrl+F11)"),
-                     .icon = CommandIcon::Collapse,
-                     .key = QKeySequence(Qt::CTRL | Qt::Key_F11),
-                     .caption = false},
+    bar->addCommand(picture(QStringLiteral("Свернуть все (Ctrl+F11)"), CommandIcon::Collapse, QKeySequence(Qt::CTRL | Qt::Key_F11)),
                     this, [this] { collapseAll(); });
-    bar->addCommand({.text = QStringLiteral("Поиск (F7)"),
-                     .hint = QStringLiteral("Поиск (F7)"),
-                     .icon = CommandIcon::Find,
-                     .key = QKeySequence(Qt::Key_F7),
-                     .caption = false},
-                    this, &TfAdress::search);
-    bar->addCommand({.text = QStringLiteral("Подсказка"), .hint = QStringLiteral("Подсказка"), .icon = CommandIcon::Help, .caption = false},
-                    this, &TfAdress::showHelp);
+    bar->addCommand(picture(QStringLiteral("Поиск (F7)"), CommandIcon::Find, Qt::Key_F7), this, &TfAdress::search);
+    bar->addCommand(picture(QStringLiteral("Подсказка"), CommandIcon::Help), this, &TfAdress::showHelp);
 }
 
 // ---- the hidden registry and the pickers ----

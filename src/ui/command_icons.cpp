@@ -6,6 +6,28 @@
 
 namespace zelvar::ui {
 
+namespace {
+
+// A line of a picture, given in shares of the side.
+struct Stroke
+{
+    QColor color;
+    qreal width;
+    QLineF line;
+};
+
+QIcon strokes(const QList<Stroke> &lines)
+{
+    return paintedIcon([lines](QPainter &p, qreal s) {
+        for (const Stroke &stroke : lines) {
+            p.setPen(iconPen(stroke.color, s, stroke.width));
+            p.drawLine(QLineF(stroke.line.p1() * s, stroke.line.p2() * s));
+        }
+    });
+}
+
+} // namespace
+
 QIcon commandIcon(CommandIcon which)
 {
     switch (which) {
@@ -17,26 +39,13 @@ QIcon commandIcon(CommandIcon which)
             p.drawPolyline(QPolygonF({QPointF(s * 0.18, s * 0.52), QPointF(s * 0.42, s * 0.76), QPointF(s * 0.84, s * 0.26)}));
         });
     case CommandIcon::Add:
-        return paintedIcon([](QPainter &p, qreal s) {
-            p.setPen(iconPen(iconColor::green, s, 0.18));
-            p.drawLine(QPointF(s * 0.5, s * 0.18), QPointF(s * 0.5, s * 0.82));
-            p.drawLine(QPointF(s * 0.18, s * 0.5), QPointF(s * 0.82, s * 0.5));
-        });
+        return strokes({{iconColor::green, 0.18, {0.5, 0.18, 0.5, 0.82}}, {iconColor::green, 0.18, {0.18, 0.5, 0.82, 0.5}}});
     case CommandIcon::Edit:
-        return paintedIcon([](QPainter &p, qreal s) {
-            p.setPen(iconPen(iconColor::blue, s, 0.16));
-            p.drawLine(QPointF(s * 0.24, s * 0.76), QPointF(s * 0.78, s * 0.22));
-            p.setPen(iconPen(iconColor::amber, s, 0.16));
-            p.drawLine(QPointF(s * 0.18, s * 0.84), QPointF(s * 0.26, s * 0.74));
-            p.setPen(iconPen(Qt::darkGray, s, 0.06));
-            p.drawLine(QPointF(s * 0.16, s * 0.9), QPointF(s * 0.86, s * 0.9));
-        });
+        return strokes({{iconColor::blue, 0.16, {0.24, 0.76, 0.78, 0.22}},
+                        {iconColor::amber, 0.16, {0.18, 0.84, 0.26, 0.74}},
+                        {Qt::darkGray, 0.06, {0.16, 0.9, 0.86, 0.9}}});
     case CommandIcon::Delete:
-        return paintedIcon([](QPainter &p, qreal s) {
-            p.setPen(iconPen(iconColor::red, s, 0.16));
-            p.drawLine(QPointF(s * 0.24, s * 0.24), QPointF(s * 0.76, s * 0.76));
-            p.drawLine(QPointF(s * 0.76, s * 0.24), QPointF(s * 0.24, s * 0.76));
-        });
+        return strokes({{iconColor::red, 0.16, {0.24, 0.24, 0.76, 0.76}}, {iconColor::red, 0.16, {0.76, 0.24, 0.24, 0.76}}});
     case CommandIcon::Filter:
         return paintedIcon([](QPainter &p, qreal s) {
             p.setPen(iconPen(iconColor::blue.darker(120), s, 0.06));

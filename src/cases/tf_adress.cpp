@@ -11,21 +11,17 @@
 #include "ui/dialogs.h"
 
 #include <QAction>
-#include <QCollator>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStatusBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace zelvar {
@@ -108,42 +104,24 @@ QString prefixOf(int level)
 
 TfAdress::TfAdress(Mode mode, QWidget *parent)
     : TfFormStyle(QStringLiteral("TfAdress"), mode, parent)
+    , ui::TreeWindow(this, {.kind = kState}, reference::addressIcon)
 {
     setWindowTitle(QStringLiteral("Адресный реестр"));
     m_dataset = TDM::instance()->dataset(QStringLiteral("dAdress"));
     if (!m_dataset->isOpen())
         m_dataset->open();
 
-    m_model = new QStandardItemModel(this);
-    m_tree = new QTreeView(this);
-    m_tree->setObjectName(QStringLiteral("Tree"));
-    m_tree->setModel(m_model);
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        m_status->setText(fullAddress(currentNode()));
-    });
-    m_tree->setHeaderHidden(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tree->setIconSize(QSize(18, 18));
-    m_tree->setUniformRowHeights(true);
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const QModelIndex at = m_tree->indexAt(pos);
-        if (at.isValid())
-            m_tree->setCurrentIndex(at);
-        m_addMenu->popup(m_tree->viewport()->mapToGlobal(pos));
-    });
-    connect(m_tree, &QAbstractItemView::doubleClicked, this, [this] {
-        if (m_choose->isEnabled())
+    tree()->setIconSize(QSize(18, 18));
+    connect(tree(), &QAbstractItemView::doubleClicked, this, [this] {
+        if (chooseAction()->isEnabled())
             chooseNode();
     });
 
-    m_addMenu = new QMenu(QStringLiteral("Добавить (Ins)"), this);
-    m_addMenu->setToolTipsVisible(true);
+    addMenu()->setTitle(QStringLiteral("Добавить (Ins)"));
     const char *const addTexts[] = {"Добавить административное образование", "Добавиь улицу, проспект, переулок",
                                     "Добавить дом, корпус", "Добавить квартиру"};
     for (int level = Locality; level <= Apartment; ++level) {
-        m_add[level - 1] = m_addMenu->addAction(reference::addressIcon(level), QString::fromUtf8(addTexts[level - 1]));
+        m_add[level - 1] = addMenu()->addAction(reference::addressIcon(level), QString::fromUtf8(addTexts[level - 1]));
         m_add[level - 1]->setObjectName(QStringLiteral("Add%1").arg(level));
     }
     m_add[0]->setToolTip(QStringLiteral("Город, район, населенный пункт"));
@@ -151,27 +129,9 @@ TfAdress::TfAdress(Mode mode, QWidget *parent)
     connect(m_add[1], &QAction::triggered, this, &TfAdress::addStreet);
     connect(m_add[2], &QAction::triggered, this, &TfAdress::addHouse);
     connect(m_add[3], &QAction::triggered, this, &TfAdress::addApartment);
-    connect(m_addMenu, &QMenu::aboutToShow, this, &TfAdress::updateAddItems);
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setIconSize(QSize(20, 20));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     buildToolBar();
-
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setSizeGripEnabled(mode == Mode::Ordinary);
-    m_status = new QLabel(statusBar);
-    m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar->addWidget(m_status, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_tree, 1);
-    layout->addWidget(statusBar);
+    statusBar()->setSizeGripEnabled(mode == Mode::Ordinary);
 
     connect(m_dataset, &Dataset::reset, this, [this] {
         if (!m_writing)
@@ -179,8 +139,8 @@ TfAdress::TfAdress(Mode mode, QWidget *parent)
     });
     rebuild();
     setChooseEnabled(false);
-    if (m_model->rowCount() > 0)
-        m_tree->setCurrentIndex(m_model->index(0, 0));
+    if (model()->rowCount() > 0)
+        tree()->setCurrentIndex(model()->index(0, 0));
     resize(620, 640);
     if (mode == Mode::Ordinary)
         storage().load();
@@ -190,60 +150,24 @@ TfAdress::~TfAdress() = default;
 
 void TfAdress::buildToolBar()
 {
-    auto add = [this](const QString &text, const QString &hint, reference::CommandIcon icon, const QKeySequence &key,
-                      bool caption) {
-        QAction *a = m_toolBar->addAction(reference::commandIcon(icon), text);
-        a->setToolTip(hint);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        if (!caption)
-            if (auto *b = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(a)))
-                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        return a;
+    using ui::CommandIcon;
+    // The buttons after the add menu are pictures whose hint is their text.
+    const auto picture = [](const QString &text, CommandIcon icon, const QKeySequence &key = QKeySequence()) {
+        return ui::ToolCommand{.text = text, .hint = text, .icon = icon, .key = key, .caption = false};
     };
-    m_choose = add(QStringLiteral("Выбрать"), QStringLiteral("(Ctrl+<-)"), reference::CommandIcon::Choose,
-                   QKeySequence(Qt::CTRL | Qt::Key_Left), true);
-    connect(m_choose, &QAction::triggered, this, &TfAdress::chooseNode);
-
-    auto *addButton = new QToolButton(m_toolBar);
-    addButton->setObjectName(QStringLiteral("AddButton"));
-    addButton->setText(QStringLiteral("Добавить (Ins)"));
-    addButton->setIcon(reference::commandIcon(reference::CommandIcon::Add));
-    addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addButton->setMenu(m_addMenu);
-    addButton->setPopupMode(QToolButton::InstantPopup);
-    m_toolBar->addWidget(addButton);
-    auto *insert = new QAction(this);
-    insert->setShortcut(QKeySequence(Qt::Key_Insert));
-    insert->setShortcutContext(Qt::WindowShortcut);
-    connect(insert, &QAction::triggered, this, [this] {
-        const QModelIndex current = m_tree->currentIndex();
-        const QPoint at = current.isValid() ? m_tree->visualRect(current).bottomLeft() + QPoint(24, 0)
-                                            : m_tree->viewport()->rect().center();
-        m_addMenu->popup(m_tree->viewport()->mapToGlobal(at));
-    });
-    QWidget::addAction(insert);
-
-    connect(add(QStringLiteral("Редактировать (F4)"), QStringLiteral("Редактировать (F4)"), reference::CommandIcon::Edit,
-                QKeySequence(Qt::Key_F4), false),
-            &QAction::triggered, this, &TfAdress::editNode);
-    connect(add(QStringLiteral("Удалить (Ctrl+Del)"), QStringLiteral("Удалить (Ctrl+Del)"), reference::CommandIcon::Delete,
-                QKeySequence(Qt::CTRL | Qt::Key_Delete), false),
-            &QAction::triggered, this, &TfAdress::deleteNode);
-    m_toolBar->addSeparator();
-    connect(add(QStringLiteral("Раскрыть все (Ctrl+F10)"), QStringLiteral("Раскрыть все (Ctrl+F10)"),
-                reference::CommandIcon::Expand, QKeySequence(Qt::CTRL | Qt::Key_F10), false),
-            &QAction::triggered, this, &TfAdress::expandAll);
-    connect(add(QStringLiteral("Свернуть все (Ctrl+F11)"), QStringLiteral("Свернуть все (Ctrl+F11)"),
-                reference::CommandIcon::Collapse, QKeySequence(Qt::CTRL | Qt::Key_F11), false),
-            &QAction::triggered, this, &TfAdress::collapseAll);
-    connect(add(QStringLiteral("Поиск (F7)"), QStringLiteral("Поиск (F7)"), reference::CommandIcon::Find,
-                QKeySequence(Qt::Key_F7), false),
-            &QAction::triggered, this, &TfAdress::search);
-    connect(add(QStringLiteral("Подсказка"), QStringLiteral("Подсказка"), reference::CommandIcon::Help, QKeySequence(), false),
-            &QAction::triggered, this, &TfAdress::showHelp);
+    ui::CommandToolBar *bar = toolBar();
+    chooseAction()->setToolTip(QStringLiteral("(Ctrl+<-)"));
+    bar->addMenuButton(QStringLiteral("Добавить (Ins)"), CommandIcon::Add, addMenu(), QStringLiteral("AddButton"));
+    bar->addCommand(picture(QStringLiteral("Редактировать (F4)"), CommandIcon::Edit, Qt::Key_F4), this, &TfAdress::editNode);
+    bar->addCommand(picture(QStringLiteral("Удалить (Ctrl+Del)"), CommandIcon::Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete)),
+                    this, &TfAdress::deleteNode);
+    bar->addSeparator();
+    bar->addCommand(picture(QStringLiteral("Раскрыть все (Ctrl+F10)"), CommandIcon::Expand, QKeySequence(Qt::CTRL | Qt::Key_F10)),
+                    this, [this] { expandAll(); });
+    bar->addCommand(picture(QStringLiteral("Свернуть все (Ctrl+F11)"), CommandIcon::Collapse, QKeySequence(Qt::CTRL | Qt::Key_F11)),
+                    this, [this] { collapseAll(); });
+    bar->addCommand(picture(QStringLiteral("Поиск (F7)"), CommandIcon::Find, Qt::Key_F7), this, &TfAdress::search);
+    bar->addCommand(picture(QStringLiteral("Подсказка"), CommandIcon::Help), this, &TfAdress::showHelp);
 }
 
 // ---- the hidden registry and the pickers ----
@@ -320,131 +244,24 @@ void registerAddressRegistry(TfMain *main)
 void TfAdress::rebuild()
 {
     const int keep = currentNode();
-    m_model->clear();
-    m_items.clear();
-    for (int r = 0; r < m_dataset->rowCount(); ++r) {
-        const int id = m_dataset->value(r, kId).toInt();
-        auto *item = new QStandardItem(m_dataset->value(r, kText).toString());
-        const int level = m_dataset->value(r, kState).toInt();
-        item->setData(id, IdRole);
-        item->setData(level, LevelRole);
-        item->setData(m_dataset->value(r, kParent).toInt(), Qt::UserRole + 10);
-        item->setIcon(reference::addressIcon(level));
-        item->setEditable(false);
-        m_items.insert(id, item);
-    }
-    // Parents first, whatever the order of the rows; a node whose parent
-    // is gone stands at the top rather than vanish.
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QHash<QStandardItem *, QList<QStandardItem *>> children;
-    QList<QStandardItem *> top;
-    for (QStandardItem *item : std::as_const(m_items)) {
-        const int parent = item->data(Qt::UserRole + 10).toInt();
-        QStandardItem *p = parent != 0 ? m_items.value(parent) : nullptr;
-        if (p && p != item)
-            children[p].append(item);
-        else
-            top.append(item);
-    }
-    auto byText = [&collator](QStandardItem *a, QStandardItem *b) {
-        const int c = collator.compare(a->text(), b->text());
-        return c != 0 ? c < 0 : a->data(IdRole).toInt() < b->data(IdRole).toInt();
-    };
-    std::function<void(QStandardItem *, QList<QStandardItem *> &)> attach = [&](QStandardItem *parent, QList<QStandardItem *> &list) {
-        std::sort(list.begin(), list.end(), byText);
-        for (QStandardItem *child : list) {
-            parent->appendRow(child);
-            attach(child, children[child]);
-        }
-    };
-    attach(m_model->invisibleRootItem(), top);
-
-    m_status->clear();
+    loadTree(*m_dataset);
     if (keep >= 0)
         selectNode(keep);
 }
 
-void TfAdress::insertSorted(QStandardItem *parent, QStandardItem *item)
-{
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    int row = 0;
-    while (row < parent->rowCount() && collator.compare(parent->child(row)->text(), item->text()) <= 0)
-        ++row;
-    parent->insertRow(row, item);
-}
-
-QStandardItem *TfAdress::placeItem(int id, int parent, int level, const QString &text)
-{
-    auto *item = new QStandardItem(reference::addressIcon(level), text);
-    item->setData(id, IdRole);
-    item->setData(level, LevelRole);
-    item->setData(parent, Qt::UserRole + 10);
-    item->setEditable(false);
-    m_items.insert(id, item);
-    QStandardItem *p = parent != 0 ? m_items.value(parent) : nullptr;
-    insertSorted(p ? p : m_model->invisibleRootItem(), item);
-    return item;
-}
-
-QString TfAdress::statusText() const
-{
-    return m_status->text();
-}
-
-void TfAdress::setChooseEnabled(bool enabled)
-{
-    m_choose->setEnabled(enabled);
-}
-
-int TfAdress::currentNode() const
-{
-    const QModelIndex i = m_tree->currentIndex();
-    return i.isValid() ? i.data(IdRole).toInt() : -1;
-}
-
 int TfAdress::levelOf(int node) const
 {
-    const QStandardItem *item = m_items.value(node);
-    return item ? item->data(LevelRole).toInt() : 0;
+    return std::max(model()->kindOf(node), 0);
 }
 
 int TfAdress::parentOf(int node) const
 {
-    const QStandardItem *item = m_items.value(node);
-    if (!item)
-        return 0;
-    const QStandardItem *p = item->parent();
-    return p ? p->data(IdRole).toInt() : 0;
-}
-
-QString TfAdress::textOf(int node) const
-{
-    const QStandardItem *item = m_items.value(node);
-    return item ? item->text() : QString();
-}
-
-bool TfAdress::selectNode(int node)
-{
-    QStandardItem *item = m_items.value(node);
-    if (!item)
-        return false;
-    for (QStandardItem *p = item->parent(); p; p = p->parent())
-        m_tree->expand(p->index());
-    m_tree->setCurrentIndex(item->index());
-    m_tree->scrollTo(item->index());
-    return true;
+    return model()->parentOf(node);
 }
 
 QString TfAdress::fullAddress(int node) const
 {
-    QStringList texts;
-    for (const QStandardItem *item = m_items.value(node); item; item = item->parent())
-        texts.prepend(item->text());
-    return texts.join(QStringLiteral(", "));
+    return model()->pathOf(node, QStringLiteral(", "));
 }
 
 void TfAdress::updateAddItems()
@@ -494,7 +311,7 @@ bool TfAdress::addNode(int parent, Level level, const QString &text)
     if (!ok)
         return false;
     const int id = m_dataset->value(kId).toInt();
-    placeItem(id, parent, level, text);
+    model()->insertNode(id, parent, level, text);
     selectNode(id);
     return true;
 }
@@ -514,14 +331,9 @@ bool TfAdress::renameNode(int node, const QString &text)
     m_writing = false;
     if (!ok)
         return false;
-    QStandardItem *item = m_items.value(node);
-    item->setText(text);
-    // Its place among its brothers follows the new text.
-    QStandardItem *parent = item->parent() ? item->parent() : m_model->invisibleRootItem();
-    const QList<QStandardItem *> taken = parent->takeRow(item->row());
-    insertSorted(parent, taken.front());
+    model()->setNodeText(node, text);
     selectNode(node);
-    m_status->setText(fullAddress(node));
+    updateStatus();
     return true;
 }
 
@@ -561,12 +373,6 @@ std::optional<QString> TfAdress::askNumber(Level level, const QString &preset)
 }
 
 // ---- commands ----
-
-void TfAdress::chooseNode()
-{
-    if (m_choose->isEnabled())
-        accept();
-}
 
 void TfAdress::addLocality()
 {
@@ -633,19 +439,8 @@ void TfAdress::deleteNode()
         != QMessageBox::Ok)
         return;
     // The node goes with everything under it: nothing is left unreachable.
-    QList<int> doomed;
-    std::function<void(const QStandardItem *)> collect = [&](const QStandardItem *item) {
-        for (int r = 0; r < item->rowCount(); ++r)
-            collect(item->child(r));
-        doomed << item->data(IdRole).toInt();
-    };
-    collect(m_items.value(node));
-    QStandardItem *item = m_items.value(node);
-    const QModelIndex index = item->index();
-    const QModelIndex after = index.sibling(index.row() + 1, 0).isValid() ? index.sibling(index.row() + 1, 0)
-                              : index.row() > 0                          ? index.sibling(index.row() - 1, 0)
-                                                                         : index.parent();
-    const int next = after.isValid() ? after.data(IdRole).toInt() : -1;
+    const QList<int> doomed = model()->branchOf(node);
+    const int next = nodeAfterRemoval(node);
 
     m_writing = true;
     bool all = true;
@@ -664,13 +459,10 @@ void TfAdress::deleteNode()
         rebuild();
         return;
     }
-    for (const int id : std::as_const(doomed))
-        m_items.remove(id);
-    QStandardItem *parent = item->parent() ? item->parent() : m_model->invisibleRootItem();
-    parent->removeRow(item->row());
+    model()->removeNode(node);
     if (next >= 0)
         selectNode(next);
-    m_status->setText(fullAddress(currentNode()));
+    updateStatus();
 }
 
 void TfAdress::search()
@@ -680,34 +472,18 @@ void TfAdress::search()
         return;
     const QString wanted = dialog.text().toUpper();
     QList<int> found;
-    std::function<void(const QStandardItem *)> walk = [&](const QStandardItem *parent) {
-        for (int r = 0; r < parent->rowCount(); ++r) {
-            const QStandardItem *child = parent->child(r);
-            if (child->text().toUpper().contains(wanted))
-                found << child->data(IdRole).toInt();
-            walk(child);
-        }
-    };
-    walk(m_model->invisibleRootItem());
+    for (const int node : nodesInOrder())
+        if (textOf(node).toUpper().contains(wanted))
+            found << node;
     for (const int node : std::as_const(found)) {
         selectNode(node);
-        m_tree->expand(m_items.value(node)->index());
+        tree()->expand(model()->indexOf(node));
         dialog.okButton()->setText(QStringLiteral("Следующий"));
         if (ui::dialogs().exec(&dialog) != QDialog::Accepted)
             return;
     }
     ui::dialogs().message(this, ui::Dialogs::Icon::Information, QString(), QStringLiteral("Поиск закончен!"),
                           QMessageBox::Ok, QMessageBox::Ok);
-}
-
-void TfAdress::expandAll()
-{
-    m_tree->expandAll();
-}
-
-void TfAdress::collapseAll()
-{
-    m_tree->collapseAll();
 }
 
 void TfAdress::showHelp()

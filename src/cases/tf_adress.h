@@ -1,20 +1,13 @@
 #pragma once
 
 #include "app/form_style.h"
-
-#include <QHash>
+#include "ui/tree_window.h"
 
 #include <functional>
 #include <optional>
 
 class QAbstractItemView;
 class QAction;
-class QLabel;
-class QMenu;
-class QStandardItem;
-class QStandardItemModel;
-class QToolBar;
-class QTreeView;
 
 namespace zelvar {
 
@@ -27,11 +20,10 @@ class TfMain;
 // The status bar shows the full address of the current node, the texts
 // from the top node down joined with ", ", which is what an address
 // field receives when the registry serves as a picker.
-class TfAdress : public TfFormStyle
+class TfAdress : public TfFormStyle, public ui::TreeWindow
 {
     Q_OBJECT
 public:
-    enum Role { IdRole = Qt::UserRole + 1, LevelRole };
     enum Level { Locality = 1, Street = 2, House = 3, Apartment = 4 };
 
     explicit TfAdress(Mode mode = Mode::MdiChild, QWidget *parent = nullptr);
@@ -47,24 +39,14 @@ public:
     // choice was cancelled.
     static std::optional<QString> pickAddress(QWidget *parent);
 
-    QTreeView *tree() const { return m_tree; }
-    QStandardItemModel *model() const { return m_model; }
-    QMenu *addMenu() const { return m_addMenu; }
-    QAction *chooseAction() const { return m_choose; }
     QAction *addCommand(Level level) const { return m_add[level - 1]; }
-    QString statusText() const;
 
-    void setChooseEnabled(bool enabled);
-    int currentNode() const;        // -1 when none
     int levelOf(int node) const;    // 0 for an unknown node
     int parentOf(int node) const;   // 0 for a top node
-    QString textOf(int node) const;
-    bool selectNode(int node);
     // The texts of the node and its ancestors, from the top down, joined with ", ".
     QString fullAddress(int node) const;
 
     // ---- commands ----
-    void chooseNode();
     void addLocality();
     void addStreet();
     void addHouse();
@@ -72,17 +54,13 @@ public:
     void editNode();
     void deleteNode();
     void search();
-    void expandAll();
-    void collapseAll();
     void showHelp();
     // Enables the add commands for the level of the current node.
-    void updateAddItems();
+    void updateAddItems() override;
 
 private:
     void buildToolBar();
     void rebuild();
-    QStandardItem *placeItem(int id, int parent, int level, const QString &text);
-    void insertSorted(QStandardItem *parent, QStandardItem *item);
     // The directory chooser of localities or streets: the composed text.
     std::optional<QString> chooseFromDirectory(Level level);
     // The small dialog of a house or an apartment.
@@ -93,14 +71,7 @@ private:
     bool fitsColumn(const QString &text, const QString &fieldLabel);
 
     Dataset *m_dataset = nullptr;
-    QToolBar *m_toolBar = nullptr;
-    QTreeView *m_tree = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    QLabel *m_status = nullptr;
-    QMenu *m_addMenu = nullptr;
-    QAction *m_choose = nullptr;
     QAction *m_add[4] = {};
-    QHash<int, QStandardItem *> m_items;
     bool m_writing = false;   // the window's own writes need no rebuild
 };
 

@@ -106,13 +106,12 @@ QAction *TfParent_Spisok::action(const QString &objectName) const
 
 void TfParent_Spisok::buildToolBar()
 {
-    m_toolBar = new QToolBar(this);
+    m_toolBar = new ui::CommandToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolDock"));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    QAction *choose = m_toolBar->addAction(QStringLiteral("Выбрать"), this, [this] { accept(); });
-    choose->setObjectName(QStringLiteral("actChoose"));
-    choose->setVisible(false);
+    m_toolBar->addCommand({.text = QStringLiteral("Выбрать"), .name = QStringLiteral("actChoose")}, this, [this] { accept(); })
+        ->setVisible(false);
 
     auto *selection = new QToolButton(m_toolBar);
     selection->setText(QStringLiteral("Выделение записей"));
@@ -143,16 +142,15 @@ void TfParent_Spisok::buildToolBar()
     connect(m_navButton, &QToolButton::clicked, this, &TfParent_Spisok::returnToNavigator);
     m_toolBar->addWidget(m_navButton);
 
-    m_toolBar->addAction(QStringLiteral("Обновить"), this, &TfParent_Spisok::refresh)->setObjectName(QStringLiteral("actRefresh"));
-    QAction *sums = m_toolBar->addAction(QStringLiteral("Суммирование"));
-    sums->setObjectName(QStringLiteral("actSumm"));
+    m_toolBar->addCommand({.text = QStringLiteral("Обновить"), .name = QStringLiteral("actRefresh")}, this, &TfParent_Spisok::refresh);
+    QAction *sums = m_toolBar->addCommand({.text = QStringLiteral("Суммирование"), .name = QStringLiteral("actSumm")});
     sums->setCheckable(true);
     connect(sums, &QAction::toggled, this, [this, sums] { SummToColumnDBGrid(m_grid, sums); });
-    m_toolBar->addAction(QStringLiteral("Экспорт в EXCEL"), this, [this] { ExportToExcel(Nav); })
-        ->setObjectName(QStringLiteral("actExportExcel"));
-    m_toolBar->addAction(QStringLiteral("Экспорт в OO Calc"), this, [this] { ExportToCalc(); })
-        ->setObjectName(QStringLiteral("actExportCalc"));
-    m_toolBar->addAction(QStringLiteral("Печать"), this, &TfParent_Spisok::printGrid)->setObjectName(QStringLiteral("actPrint"));
+    m_toolBar->addCommand({.text = QStringLiteral("Экспорт в EXCEL"), .name = QStringLiteral("actExportExcel")}, this,
+                          [this] { ExportToExcel(Nav); });
+    m_toolBar->addCommand({.text = QStringLiteral("Экспорт в OO Calc"), .name = QStringLiteral("actExportCalc")}, this,
+                          [this] { ExportToCalc(); });
+    m_toolBar->addCommand({.text = QStringLiteral("Печать"), .name = QStringLiteral("actPrint")}, this, &TfParent_Spisok::printGrid);
     m_recordNavigator = new ui::RecordNavigator(m_toolBar, m_dataset,
                                                 {QStringLiteral("в начало"), QStringLiteral("предыдущий документ"),
                                                  QStringLiteral("следующий документ"), QStringLiteral("посл. документ"),
@@ -161,7 +159,7 @@ void TfParent_Spisok::buildToolBar()
     m_filterBox->setToolTip(QStringLiteral("Применить фильтр"));
     connect(m_filterBox, &QCheckBox::toggled, this, &TfParent_Spisok::onFilterToggled);
     m_toolBar->addWidget(m_filterBox);
-    m_toolBar->addAction(QStringLiteral("Подсказка"), this, &TfParent_Spisok::showHelp)->setObjectName(QStringLiteral("actHelp"));
+    m_toolBar->addCommand({.text = QStringLiteral("Подсказка"), .name = QStringLiteral("actHelp")}, this, &TfParent_Spisok::showHelp);
 }
 
 void TfParent_Spisok::buildGrid()

@@ -3,6 +3,7 @@
 #include "app/form_style.h"
 #include "lists/list_export.h"
 #include "lists/navigator.h"
+#include "ui/command_toolbar.h"
 #include "ui/data_grid.h"
 
 #include <QHash>
@@ -15,7 +16,6 @@
 class QAction;
 class QCheckBox;
 class QStatusBar;
-class QToolBar;
 class QToolButton;
 
 namespace zelvar {
@@ -141,7 +141,7 @@ private:
     ui::DataGrid *m_grid = nullptr;
     QWidget *m_listPage = nullptr;
     QWidget *m_detail = nullptr;
-    QToolBar *m_toolBar = nullptr;
+    ui::CommandToolBar *m_toolBar = nullptr;
     QStatusBar *m_status = nullptr;
     QToolButton *m_navButton = nullptr;
     QMenu *m_navMenu = nullptr;

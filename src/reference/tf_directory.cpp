@@ -8,7 +8,6 @@
 #include "base/ini_file.h"
 #include "reference/directory_edit_dialog.h"
 #include "reference/find_dialog.h"
-#include "reference/reference_icons.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_header.h"
@@ -22,8 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zelvar {
@@ -103,7 +100,7 @@ TfDirectory::TfDirectory(const DirectoryDescription &description, Mode mode, QWi
     if (m_dataset && !m_dataset->isOpen())
         m_dataset->open();
 
-    m_toolBar = new QToolBar(this);
+    m_toolBar = new ui::CommandToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_toolBar->setIconSize(QSize(20, 20));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -169,21 +166,11 @@ QSize TfDirectory::sizeHint() const
 
 void TfDirectory::buildToolBar()
 {
+    using ui::CommandIcon;
+    // A button without a caption: its text is its hint.
     auto add = [this](Command command, const QString &text, CommandIcon icon, const QKeySequence &key, bool caption) {
-        if (!m_description.has(command))
-            return;
-        QAction *a = m_toolBar->addAction(commandIcon(icon), text);
-        a->setObjectName(text);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        if (!caption) {
-            // A button without a caption: its text is its hint.
-            if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(a)))
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
-        m_actions.insert(command, a);
+        if (m_description.has(command))
+            m_actions.insert(command, m_toolBar->addCommand({.text = text, .icon = icon, .key = key, .caption = caption, .name = text}));
     };
     const bool captions = !m_description.iconButtons;
     add(Choose, QStringLiteral("Выбрать"), CommandIcon::Choose, QKeySequence(Qt::CTRL | Qt::Key_Left), true);
@@ -222,8 +209,7 @@ void TfDirectory::buildToolBar()
                                            QStringLiteral("Обновить")});
     // The navigator's buttons are pictures with hints.
     for (int b = 0; b < ui::RecordNavigator::ButtonCount; ++b)
-        if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(m_navigator->action(ui::RecordNavigator::Button(b)))))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        m_toolBar->hideCaption(m_navigator->action(ui::RecordNavigator::Button(b)));
 }
 
 void TfDirectory::buildGrid()

@@ -2,6 +2,7 @@
 
 #include "app/form_style.h"
 #include "reference/directory_description.h"
+#include "ui/command_toolbar.h"
 
 #include <QVariant>
 
@@ -9,7 +10,6 @@
 
 class QAction;
 class QLabel;
-class QToolBar;
 
 namespace zelvar {
 
@@ -83,7 +83,7 @@ private:
 
     const reference::DirectoryDescription &m_description;
     Dataset *m_dataset = nullptr;
-    QToolBar *m_toolBar = nullptr;
+    ui::CommandToolBar *m_toolBar = nullptr;
     ui::DataGrid *m_grid = nullptr;
     ui::RecordNavigator *m_navigator = nullptr;
     QLabel *m_status = nullptr;

@@ -11,20 +11,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCollator>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QHeaderView>
-#include <QLabel>
 #include <QMenu>
-#include <QStandardItemModel>
+#include <QPointer>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
-#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace zelvar {
 
@@ -83,7 +79,7 @@ protected:
         event->setDropAction(Qt::IgnoreAction);
         event->accept();
         if (target.isValid() && source.isValid() && onDrop)
-            onDrop(source.data(TfStructura::IdRole).toInt(), target.data(TfStructura::IdRole).toInt());
+            onDrop(source.data(ui::ParentKeyTreeModel::KeyRole).toInt(), target.data(ui::ParentKeyTreeModel::KeyRole).toInt());
     }
 };
 
@@ -91,75 +87,38 @@ protected:
 
 TfStructura::TfStructura(Mode mode, QWidget *parent)
     : TfFormStyle(QStringLiteral("TfStructura"), mode, parent)
+    , ui::TreeWindow(this, {.kind = QStringLiteral("IMAGE_INDEX"), .item = QStringLiteral("ID_ITEM")},
+                     reference::structureIcon, new StructuraTree(this))
 {
     s_instance = this;
     setWindowTitle(QStringLiteral("Отвесттвенные и исполнители по подразделениям"));
     m_dataset = TDM::instance()->dataset(QStringLiteral("dSpisok_Structura"));
 
-    m_model = new QStandardItemModel(this);
-    auto *tree = new StructuraTree(this);
-    tree->onDrop = [this](int node, int target) { moveNode(node, target); };
-    m_tree = tree;
-    m_tree->setObjectName(QStringLiteral("Tree"));
-    m_tree->setModel(m_model);
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        QStringList texts;
-        for (QModelIndex i = m_tree->currentIndex(); i.isValid(); i = i.parent())
-            texts.prepend(i.data().toString());
-        m_status->setText(texts.join(QStringLiteral(", ")));
-    });
-    m_tree->setHeaderHidden(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tree->setDragEnabled(true);
-    m_tree->setAcceptDrops(true);
-    m_tree->setDropIndicatorShown(true);
-    m_tree->setDragDropMode(QAbstractItemView::DragDrop);
-    m_tree->setIconSize(QSize(20, 20));
-    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tree->setUniformRowHeights(true);
-    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const QModelIndex at = m_tree->indexAt(pos);
-        if (at.isValid())
-            m_tree->setCurrentIndex(at);
-        showAddMenu(m_tree->viewport()->mapToGlobal(pos));
-    });
+    // Units stay at the top; persons may be dragged under another node.
+    model()->setTopLevelDragEnabled(false);
+    static_cast<StructuraTree *>(tree())->onDrop = [this](int node, int target) { moveNode(node, target); };
+    tree()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree()->setDragEnabled(true);
+    tree()->setAcceptDrops(true);
+    tree()->setDropIndicatorShown(true);
+    tree()->setDragDropMode(QAbstractItemView::DragDrop);
+    tree()->setIconSize(QSize(20, 20));
 
-    m_addMenu = new QMenu(this);
-    m_addUnit = m_addMenu->addAction(reference::commandIcon(reference::CommandIcon::Add), QStringLiteral("Добавить подразделение"));
+    m_addUnit = addMenu()->addAction(ui::commandIcon(ui::CommandIcon::Add), QStringLiteral("Добавить подразделение"));
     m_addUnit->setToolTip(QStringLiteral("Добавить подразделение (Ins)"));
-    m_addPerson = m_addMenu->addAction(reference::structureIcon(15), QStringLiteral("Добавиь уполномоченное лицо"));
+    m_addPerson = addMenu()->addAction(reference::structureIcon(15), QStringLiteral("Добавиь уполномоченное лицо"));
     m_addPerson->setToolTip(QStringLiteral("Добавить сотрудника (Ins)"));
-    m_addMenu->setToolTipsVisible(true);
-    connect(m_addMenu, &QMenu::aboutToShow, this, &TfStructura::updateAddItems);
     connect(m_addUnit, &QAction::triggered, this, &TfStructura::addUnit);
     connect(m_addPerson, &QAction::triggered, this, &TfStructura::addPerson);
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setIconSize(QSize(20, 20));
     buildToolBar();
-
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setSizeGripEnabled(mode == Mode::Ordinary);
-    m_status = new QLabel(statusBar);
-    m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar->addWidget(m_status, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_tree, 1);
-    layout->addWidget(statusBar);
+    statusBar()->setSizeGripEnabled(mode == Mode::Ordinary);
 
     setChooseEnabled(false);
     reopenTree();
-    m_tree->collapseAll();
-    if (m_model->rowCount() > 0)
-        m_tree->setCurrentIndex(m_model->index(0, 0));
+    collapseAll();
+    if (model()->rowCount() > 0)
+        tree()->setCurrentIndex(model()->index(0, 0));
     resize(680, 620);
     if (mode == Mode::Ordinary)
         storage().load();
@@ -193,61 +152,36 @@ std::optional<int> TfStructura::choosePerson(QWidget *parent)
 
 void TfStructura::buildToolBar()
 {
-    auto add = [this](const QString &text, const QString &hint, reference::CommandIcon icon, const QKeySequence &key) {
-        QAction *a = m_toolBar->addAction(reference::commandIcon(icon), text);
-        a->setToolTip(hint);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        return a;
-    };
-    m_choose = add(QStringLiteral("Выбрать"), QStringLiteral("Выбрать"), reference::CommandIcon::Choose, QKeySequence(Qt::CTRL | Qt::Key_Left));
-    if (auto *b = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(m_choose)))
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(m_choose, &QAction::triggered, this, &TfStructura::chooseNode);
+    using ui::CommandIcon;
+    ui::CommandToolBar *bar = toolBar();
+    bar->addMenuButton(QStringLiteral("Добавить"), CommandIcon::Add, addMenu(), QStringLiteral("AddButton"))
+        ->setToolTip(QStringLiteral("Добавить подразделение или сотрудника"));
 
-    auto *addButton = new QToolButton(m_toolBar);
-    addButton->setObjectName(QStringLiteral("AddButton"));
-    addButton->setIcon(reference::commandIcon(reference::CommandIcon::Add));
-    addButton->setText(QStringLiteral("Добавить"));
-    addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addButton->setToolTip(QStringLiteral("Добавить подразделение или сотрудника"));
-    addButton->setMenu(m_addMenu);
-    addButton->setPopupMode(QToolButton::InstantPopup);
-    m_toolBar->addWidget(addButton);
-    QAction *insert = new QAction(this);
-    insert->setShortcut(QKeySequence(Qt::Key_Insert));
-    insert->setShortcutContext(Qt::WindowShortcut);
-    connect(insert, &QAction::triggered, this, [this] {
-        const QModelIndex current = m_tree->currentIndex();
-        const QPoint at = current.isValid() ? m_tree->visualRect(current).bottomLeft() + QPoint(24, 0)
-                                            : m_tree->viewport()->rect().center();
-        showAddMenu(m_tree->viewport()->mapToGlobal(at));
-    });
-    addAction(insert);
-
-    QAction *edit = new QAction(this);
+    // Editing has a key and no button.
+    auto *edit = new QAction(this);
     edit->setShortcut(QKeySequence(Qt::Key_F4));
     edit->setShortcutContext(Qt::WindowShortcut);
     connect(edit, &QAction::triggered, this, &TfStructura::editNode);
     addAction(edit);
 
-    connect(add(QString(), QStringLiteral("Удалить (Del)"), reference::CommandIcon::Delete, QKeySequence(Qt::Key_Delete)),
-            &QAction::triggered, this, &TfStructura::deleteNode);
-    m_toolBar->addSeparator();
-    connect(add(QString(), QStringLiteral("Раскрыть все (Ctrl+F10)"), reference::CommandIcon::Expand,
-                QKeySequence(Qt::CTRL | Qt::Key_F10)),
-            &QAction::triggered, this, &TfStructura::expandAll);
-    connect(add(QString(), QStringLiteral("Свернуть все (Ctrl+F11)"), reference::CommandIcon::Collapse,
-                QKeySequence(Qt::CTRL | Qt::Key_F11)),
-            &QAction::triggered, this, &TfStructura::collapseAll);
-    connect(add(QString(), QStringLiteral("Обновить"), reference::CommandIcon::Refresh, QKeySequence()),
-            &QAction::triggered, this, &TfStructura::refresh);
-    connect(add(QString(), QStringLiteral("Поиск (F7)"), reference::CommandIcon::Find, QKeySequence(Qt::Key_F7)),
-            &QAction::triggered, this, &TfStructura::search);
-    connect(add(QString(), QStringLiteral("Подсказка"), reference::CommandIcon::Help, QKeySequence()),
-            &QAction::triggered, this, &TfStructura::showHelp);
+    // The buttons after the add menu are pictures with hints.
+    bar->addCommand({.hint = QStringLiteral("Удалить (Del)"), .icon = CommandIcon::Delete, .key = QKeySequence(Qt::Key_Delete), .caption = false},
+                    this, &TfStructura::deleteNode);
+    bar->addSeparator();
+    bar->addCommand({.hint = QStringLiteral("Раскрыть все (Ctrl+F10)"),
+                     .icon = CommandIcon::Expand,
+                     .key = QKeySequence(Qt::CTRL | Qt::Key_F10),
+                     .caption = false},
+                    this, [this] { expandAll(); });
+    bar->addCommand({.hint = QStringLiteral("Свернуть все (Ctrl+F11)"),
+                     .icon = CommandIcon::Collapse,
+                     .key = QKeySequence(Qt::CTRL | Qt::Key_F11),
+                     .caption = false},
+                    this, [this] { collapseAll(); });
+    bar->addCommand({.hint = QStringLiteral("Обновить"), .icon = CommandIcon::Refresh, .caption = false}, this, &TfStructura::refresh);
+    bar->addCommand({.hint = QStringLiteral("Поиск (F7)"), .icon = CommandIcon::Find, .key = QKeySequence(Qt::Key_F7), .caption = false},
+                    this, &TfStructura::search);
+    bar->addCommand({.hint = QStringLiteral("Подсказка"), .icon = CommandIcon::Help, .caption = false}, this, &TfStructura::showHelp);
 }
 
 void TfStructura::showEvent(QShowEvent *event)
@@ -266,130 +200,37 @@ void TfStructura::reopenTree()
     auto notice = ui::Show_Wait_Form(QStringLiteral("Обновление структуры подразделений..."));
     m_dataset->close();
     m_dataset->open();
-    rebuild();
-}
-
-void TfStructura::rebuild()
-{
-    m_model->clear();
-    m_items.clear();
-    struct Node
-    {
-        int id, parent, image, item;
-        QString text;
-    };
-    std::vector<Node> nodes;
-    for (int r = 0; r < m_dataset->rowCount(); ++r)
-        nodes.push_back({m_dataset->value(r, QStringLiteral("ID")).toInt(), m_dataset->value(r, QStringLiteral("ID_PARENT")).toInt(),
-                         m_dataset->value(r, QStringLiteral("IMAGE_INDEX")).toInt(),
-                         m_dataset->value(r, QStringLiteral("ID_ITEM")).toInt(),
-                         m_dataset->value(r, QStringLiteral("NAIM")).toString()});
-    // Brothers in alphabetical order, where a name is found at a glance.
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(nodes.begin(), nodes.end(), [&collator](const Node &a, const Node &b) {
-        const int c = collator.compare(a.text, b.text);
-        return c != 0 ? c < 0 : a.id < b.id;
-    });
-    for (const Node &n : nodes) {
-        auto *item = new QStandardItem(reference::structureIcon(n.image), n.text);
-        item->setData(n.id, IdRole);
-        item->setData(n.parent, ParentRole);
-        item->setData(n.image, ImageRole);
-        item->setData(n.item, ItemRole);
-        item->setEditable(false);
-        item->setDropEnabled(true);
-        item->setDragEnabled(n.parent != 0);
-        m_items.insert(n.id, item);
-    }
-    for (const Node &n : nodes) {
-        QStandardItem *parent = n.parent != 0 ? m_items.value(n.parent) : nullptr;
-        if (parent && parent != m_items.value(n.id))
-            parent->appendRow(m_items.value(n.id));
-        else
-            m_model->appendRow(m_items.value(n.id));
-    }
-    m_status->clear();
-}
-
-QString TfStructura::statusText() const
-{
-    return m_status->text();
-}
-
-void TfStructura::setChooseEnabled(bool enabled)
-{
-    m_choose->setEnabled(enabled);
-}
-
-int TfStructura::currentNode() const
-{
-    const QModelIndex i = m_tree->currentIndex();
-    return i.isValid() ? i.data(IdRole).toInt() : -1;
+    loadTree(*m_dataset);
 }
 
 int TfStructura::imageOf(int node) const
 {
-    const QStandardItem *item = m_items.value(node);
-    return item ? item->data(ImageRole).toInt() : -1;
+    return model()->kindOf(node);
 }
 
 int TfStructura::parentOf(int node) const
 {
-    const QStandardItem *item = m_items.value(node);
-    return item ? item->data(ParentRole).toInt() : -1;
-}
-
-QString TfStructura::textOf(int node) const
-{
-    const QStandardItem *item = m_items.value(node);
-    return item ? item->text() : QString();
-}
-
-bool TfStructura::selectNode(int node)
-{
-    QStandardItem *item = m_items.value(node);
-    if (!item)
-        return false;
-    const QModelIndex index = item->index();
-    m_tree->setCurrentIndex(index);
-    m_tree->scrollTo(index);
-    return true;
+    return model()->storedParentOf(node);
 }
 
 void TfStructura::goTo(int node)
 {
     if (!selectNode(node))
         return;
-    m_tree->expand(m_tree->currentIndex());
-}
-
-QList<int> TfStructura::nodesInOrder() const
-{
-    QList<int> order;
-    std::function<void(const QStandardItem *)> walk = [&](const QStandardItem *parent) {
-        for (int r = 0; r < parent->rowCount(); ++r) {
-            const QStandardItem *child = parent->child(r);
-            order << child->data(IdRole).toInt();
-            walk(child);
-        }
-    };
-    walk(m_model->invisibleRootItem());
-    return order;
+    tree()->expand(tree()->currentIndex());
 }
 
 int TfStructura::unitNodeOf(int unitId) const
 {
     for (const int node : nodesInOrder())
-        if (imageOf(node) == kUnitImage && m_items.value(node)->data(ItemRole).toInt() == unitId)
+        if (imageOf(node) == kUnitImage && model()->itemKeyOf(node) == unitId)
             return node;
     return -1;
 }
 
 int TfStructura::nearestUnit(int node) const
 {
-    for (int n = node; n > 0 && m_items.contains(n); n = parentOf(n))
+    for (int n = node; n > 0 && model()->contains(n); n = parentOf(n))
         if (imageOf(n) == kUnitImage)
             return n;
     return -1;
@@ -397,7 +238,7 @@ int TfStructura::nearestUnit(int node) const
 
 void TfStructura::updateAddItems()
 {
-    const QModelIndex current = m_tree->currentIndex();
+    const QModelIndex current = tree()->currentIndex();
     if (!current.isValid())
         return;
     if (!current.parent().isValid()) {
@@ -409,18 +250,7 @@ void TfStructura::updateAddItems()
     }
 }
 
-void TfStructura::showAddMenu(const QPoint &globalPos)
-{
-    m_addMenu->popup(globalPos);
-}
-
 // ---- commands ----
-
-void TfStructura::chooseNode()
-{
-    if (m_choose->isEnabled())
-        accept();
-}
 
 void TfStructura::addUnit()
 {
@@ -485,7 +315,7 @@ void TfStructura::addPerson()
     // The person's unit in the persons directory is the unit it now stands under.
     const int unitNode = nearestUnit(parent);
     if (unitNode >= 0 && source->locate({QStringLiteral("ID")}, {personId})) {
-        source->setValue(QStringLiteral("ID_SP_PODRAZDELEN"), m_items.value(unitNode)->data(ItemRole).toInt());
+        source->setValue(QStringLiteral("ID_SP_PODRAZDELEN"), model()->itemKeyOf(unitNode));
         if (!source->post())
             source->cancel();
     }
@@ -565,12 +395,7 @@ void TfStructura::deleteNode()
     const int node = currentNode();
     if (node < 0)
         return;
-    // Where the selection goes afterwards: the next brother, else the parent.
-    const QModelIndex index = m_items.value(node)->index();
-    const QModelIndex after = index.sibling(index.row() + 1, 0).isValid() ? index.sibling(index.row() + 1, 0)
-                              : index.row() > 0                          ? index.sibling(index.row() - 1, 0)
-                                                                         : index.parent();
-    const int next = after.isValid() ? after.data(IdRole).toInt() : -1;
+    const int next = nodeAfterRemoval(node);
     BusyCursor busy;
     if (!runProcedure(QStringLiteral("EXECUTE PROCEDURE DELETE_STRUCTURA (?ID)"), {{QStringLiteral("ID"), node}}))
         return;
@@ -581,13 +406,13 @@ void TfStructura::deleteNode()
 
 bool TfStructura::moveNode(int node, int newParent)
 {
-    if (!m_items.contains(node) || !m_items.contains(newParent) || node == newParent)
+    if (!model()->contains(node) || !model()->contains(newParent) || node == newParent)
         return false;
     if (parentOf(node) == 0)
         return false;  // units stay at the top
     if (parentOf(node) == newParent)
         return false;
-    for (int n = newParent; n > 0 && m_items.contains(n); n = parentOf(n))
+    for (int n = newParent; n > 0 && model()->contains(n); n = parentOf(n))
         if (n == node)
             return false;  // not into its own branch
     BusyCursor busy;
@@ -607,7 +432,7 @@ void TfStructura::refresh()
 {
     const int node = currentNode();
     reopenTree();
-    m_tree->collapseAll();
+    collapseAll();
     selectNode(node);
 }
 
@@ -633,16 +458,6 @@ bool TfStructura::findNext(const QString &text)
             return true;
         }
     return false;
-}
-
-void TfStructura::expandAll()
-{
-    m_tree->expandAll();
-}
-
-void TfStructura::collapseAll()
-{
-    m_tree->collapseAll();
 }
 
 void TfStructura::showHelp()

@@ -1,20 +1,11 @@
 #pragma once
 
 #include "app/form_style.h"
-
-#include <QHash>
-#include <QPointer>
+#include "ui/tree_window.h"
 
 #include <optional>
 
 class QAction;
-class QLabel;
-class QMenu;
-class QStandardItem;
-class QStandardItemModel;
-class QToolBar;
-class QToolButton;
-class QTreeView;
 
 namespace zelvar {
 
@@ -28,12 +19,10 @@ class Dataset;
 // the texts always come from the directories. It is kept from the work
 // menu as a child of the main window and serves the case card as a
 // chooser of the person who drew up a protocol.
-class TfStructura : public TfFormStyle
+class TfStructura : public TfFormStyle, public ui::TreeWindow
 {
     Q_OBJECT
 public:
-    enum Role { IdRole = Qt::UserRole + 1, ParentRole, ImageRole, ItemRole };
-
     explicit TfStructura(Mode mode = Mode::MdiChild, QWidget *parent = nullptr);
     ~TfStructura() override;
 
@@ -43,26 +32,14 @@ public:
     // when the choice was cancelled or fell on a unit.
     static std::optional<int> choosePerson(QWidget *parent);
 
-    QTreeView *tree() const { return m_tree; }
-    QStandardItemModel *model() const { return m_model; }
-    QMenu *addMenu() const { return m_addMenu; }
-    QAction *chooseAction() const { return m_choose; }
     QAction *addUnitAction() const { return m_addUnit; }
     QAction *addPersonAction() const { return m_addPerson; }
-    QString statusText() const;
 
-    void setChooseEnabled(bool enabled);
-    // The selected node: its key, picture and parent; -1 when none.
-    int currentNode() const;
+    // A node's picture and the parent its row names; -1 for an unknown node.
     int imageOf(int node) const;
     int parentOf(int node) const;
-    QString textOf(int node) const;
-    bool selectNode(int node);
-    // Keys of the nodes in display order, every branch included.
-    QList<int> nodesInOrder() const;
 
     // ---- commands ----
-    void chooseNode();
     void addUnit();
     void addPerson();
     void editNode();
@@ -74,11 +51,9 @@ public:
     void search();
     // The next node after the selected one whose text contains text.
     bool findNext(const QString &text);
-    void expandAll();
-    void collapseAll();
     void showHelp();
     // Enables the add items for the selected node, as the menu opens.
-    void updateAddItems();
+    void updateAddItems() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,24 +61,15 @@ protected:
 private:
     void buildToolBar();
     void reopenTree();
-    void rebuild();
     void goTo(int node);
-    void showAddMenu(const QPoint &globalPos);
     int unitNodeOf(int unitId) const;
     int nearestUnit(int node) const;
     void editUnit(int node);
     void editPerson(int node);
 
     Dataset *m_dataset = nullptr;
-    QToolBar *m_toolBar = nullptr;
-    QTreeView *m_tree = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    QLabel *m_status = nullptr;
-    QMenu *m_addMenu = nullptr;
-    QAction *m_choose = nullptr;
     QAction *m_addUnit = nullptr;
     QAction *m_addPerson = nullptr;
-    QHash<int, QStandardItem *> m_items;
     bool m_collapsedOnce = false;
 };
 

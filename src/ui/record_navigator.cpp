@@ -1,6 +1,7 @@
 #include "ui/record_navigator.h"
 
 #include "data/dataset.h"
+#include "ui/painted_icon.h"
 
 #include <QAction>
 #include <QPainter>
@@ -16,12 +17,7 @@ namespace {
 // for the first and the last record.
 QIcon arrowIcon(bool left, bool bar, const QColor &colour)
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
+    return paintedIcon([left, bar, colour](QPainter &p, qreal size) {
         const qreal m = size * 0.22, h = size - 2 * m, w = h * 0.6;
         const qreal barWidth = bar ? size * 0.12 : 0;
         const qreal total = w + (bar ? barWidth + size * 0.06 : 0);
@@ -43,10 +39,7 @@ QIcon arrowIcon(bool left, bool bar, const QColor &colour)
         }
         triangle.closeSubpath();
         p.fillPath(triangle, colour);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    });
 }
 
 } // namespace
@@ -55,7 +48,7 @@ RecordNavigator::RecordNavigator(QToolBar *toolBar, Dataset *dataset, const QStr
     : QObject(toolBar)
     , m_dataset(dataset)
 {
-    const QColor colour(0x1f, 0x4e, 0x8c);
+    const QColor colour = iconColor::blue;
     const QIcon icons[ButtonCount] = {
         arrowIcon(true, true, colour), arrowIcon(true, false, colour), arrowIcon(false, false, colour),
         arrowIcon(false, true, colour), toolBar->style()->standardIcon(QStyle::SP_BrowserReload)};

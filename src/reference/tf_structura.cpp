@@ -32,16 +32,6 @@ const QString kTreeObject = QStringLiteral("dSpisok_Structura");
 constexpr int kUnitImage = 13;
 
 // The hourglass for the length of a command.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor()
-    {
-        QApplication::restoreOverrideCursor();
-        QCoreApplication::processEvents();
-    }
-};
-
 // Runs one of the tree's procedures in the write transaction and commits
 // at once; a refusal goes to the data module's error hook. Gives the row
 // the procedure returns.
@@ -266,7 +256,7 @@ void TfStructura::addUnit()
         return;
     const int unitId = source->value(QStringLiteral("ID")).toInt();
     units.reset();
-    BusyCursor busy;
+    ui::BusyCursor busy;
     reopenTree();
     // A unit stands in the tree once: one already placed is only shown.
     int node = unitNodeOf(unitId);
@@ -299,7 +289,7 @@ void TfStructura::addPerson()
     const int personId = source->value(QStringLiteral("ID")).toInt();
     const int image = personImage(source->value(QStringLiteral("OTCH_U")).toString());
     persons.reset();
-    BusyCursor busy;
+    ui::BusyCursor busy;
 
     // Under the selected unit, or beside the selected person.
     const int parent = imageOf(selected) == kUnitImage ? selected : parentOf(selected);
@@ -345,7 +335,7 @@ void TfStructura::editUnit(int node)
         return;
     const int unitId = units->dataset()->value(QStringLiteral("ID")).toInt();
     units.reset();
-    BusyCursor busy;
+    ui::BusyCursor busy;
     reopenTree();
     const int placed = unitNodeOf(unitId);
     if (placed >= 0) {
@@ -374,7 +364,7 @@ void TfStructura::editPerson(int node)
     const int personId = persons->dataset()->value(QStringLiteral("ID")).toInt();
     const int image = personImage(persons->dataset()->value(QStringLiteral("OTCH_U")).toString());
     persons.reset();
-    BusyCursor busy;
+    ui::BusyCursor busy;
     if (!runProcedure(QStringLiteral("EXECUTE PROCEDURE EDIT_STRUCTURA (?ID, ?ID_PARENT, ?ID_ITEM, ?IMAGE)"),
                       {{QStringLiteral("ID"), node},
                        {QStringLiteral("ID_PARENT"), parentOf(node)},
@@ -396,7 +386,7 @@ void TfStructura::deleteNode()
     if (node < 0)
         return;
     const int next = nodeAfterRemoval(node);
-    BusyCursor busy;
+    ui::BusyCursor busy;
     if (!runProcedure(QStringLiteral("EXECUTE PROCEDURE DELETE_STRUCTURA (?ID)"), {{QStringLiteral("ID"), node}}))
         return;
     reopenTree();
@@ -415,7 +405,7 @@ bool TfStructura::moveNode(int node, int newParent)
     for (int n = newParent; n > 0 && model()->contains(n); n = parentOf(n))
         if (n == node)
             return false;  // not into its own branch
-    BusyCursor busy;
+    ui::BusyCursor busy;
     // Only the parent changes: the node keeps its item and its picture.
     if (!runProcedure(QStringLiteral("EXECUTE PROCEDURE EDIT_STRUCTURA (?ID, ?ID_PARENT, ?ID_ITEM, ?IMAGE)"),
                       {{QStringLiteral("ID"), node},

@@ -137,10 +137,7 @@ int main(int argc, char *argv[])
             err << "zelvar: " << args.errorText() << "\n";
         return 2;
     }
-    if (args.isSet(QStringLiteral("help")))
-        args.showHelp(0);
-    if (args.isSet(QStringLiteral("version")))
-        args.showVersion();
+    args.process(app); // --help, --help-all and --version print and exit; the line is known to parse
 
     if (args.isSet(QStringLiteral("create-database")))
         return createDatabase(args);

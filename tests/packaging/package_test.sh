@@ -118,10 +118,15 @@ run "$ROOT/usr/bin/zelvar" --no-such-option > "$TMP/unknown.out" 2> "$TMP/unknow
   || { cat "$TMP/unknown.out" "$TMP/unknown.err"; fail "an unknown option did not give one line naming it on stderr"; }
 run "$ROOT/usr/bin/zelvar" --create-database > /dev/null 2> "$TMP/missing.err"; code=$?
 [ $code -eq 2 ] || fail "an option without its value ended with status $code, not 2"
-if run "$ROOT/usr/bin/zelvar" --create-database "$TMP/fresh.fdb" > "$TMP/create.log" 2>&1 && [ -s "$TMP/fresh.fdb" ]; then
+# A probe script beside the unpacked ones shows which folder the program read.
+if [ -d "$ROOT/usr/share/zelvar/db" ]; then
+  printf 'create table PACKAGE_PROBE (ID integer);\n' > "$ROOT/usr/share/zelvar/db/05_package_probe.sql"
+fi
+if run "$ROOT/usr/bin/zelvar" --create-database "$TMP/fresh.fdb" > "$TMP/create.log" 2>&1 && [ -s "$TMP/fresh.fdb" ] \
+   && grep -q 05_package_probe.sql "$TMP/create.log"; then
   :
 else
-  cat "$TMP/create.log"; fail "the unpacked zelvar could not create a database from the unpacked scripts"
+  cat "$TMP/create.log"; fail "the unpacked zelvar did not create a database from the unpacked scripts"
 fi
 
 # Every option of the programs is in their manual pages.

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
@@ -53,12 +54,39 @@ int createDatabase(const QCommandLineParser &args)
 
 namespace {
 
+// Qt's own options of a windowed program, which QApplication takes out of
+// the arguments itself; the value-taking ones are followed by their value.
+bool isQtWindowOption(const QByteArray &argument, bool *takesValue)
+{
+    static const QByteArrayList withValue{"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon",
+                                          "icon", "session", "display", "name", "style", "stylesheet"};
+    static const QByteArrayList flags{"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+    QByteArray name = argument.mid(argument.startsWith("--") ? 2 : 1);
+    if (name.startsWith("qmljsdebugger=") || name.startsWith("style=") || name.startsWith("stylesheet=")) {
+        *takesValue = false;
+        return true;
+    }
+    *takesValue = withValue.contains(name);
+    return *takesValue || flags.contains(name);
+}
+
+// The command-line path runs without a display: every option that is not
+// Qt's own window option goes there, so that an unknown one is refused on
+// the terminal instead of opening (or failing to open) the main window.
 bool wantsCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a.startsWith("--create-database") || a == "--help" || a == "-h" || a == "--version" || a == "-v")
-            return true;
+        if (a == "--")
+            return false;
+        bool takesValue = false;
+        if (a.startsWith('-') && a.size() > 1) {
+            if (!isQtWindowOption(a, &takesValue))
+                return true;
+            if (takesValue)
+                ++i;
+        }
     }
     return false;
 }
@@ -72,7 +100,9 @@ int main(int argc, char *argv[])
         QApplication::setApplicationName(QStringLiteral("Zelvar"));
         QApplication::setOrganizationName(QStringLiteral("Zelvar"));
         QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
-        QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        QApplication::setDesktopFileName(QStringLiteral("org.zelvar.Zelvar"));
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zelvar.Zelvar"),
+                                                     QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerReferenceWindows(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
         return zelvar::runProgram(app);
@@ -97,7 +127,17 @@ int main(int argc, char *argv[])
                                    "лучше переменная окружения ZELVAR_PASSWORD или --ask-password)."),
                     QStringLiteral("PASSWORD")});
     args.addOption({QStringLiteral("ask-password"), QStringLiteral("Запросить пароль пользователя сервера с терминала.")});
-    args.process(app);
+    if (!args.parse(app.arguments())) {
+        QTextStream err(stderr);
+        const QStringList unknown = args.unknownOptionNames();
+        if (!unknown.isEmpty())
+            err << "zelvar: неизвестный параметр " << (unknown.first().size() == 1 ? "-" : "--") << unknown.first()
+                << " (список параметров: zelvar --help)\n";
+        else
+            err << "zelvar: " << args.errorText() << "\n";
+        return 2;
+    }
+    args.process(app); // --help, --help-all and --version print and exit; the line is known to parse
 
     if (args.isSet(QStringLiteral("create-database")))
         return createDatabase(args);

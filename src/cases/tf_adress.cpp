@@ -1,6 +1,7 @@
 #include "cases/tf_adress.h"
 
 #include "app/tf_help.h"
+#include "text/plural.h"
 #include "app/tf_main.h"
 #include "app/window_catalog.h"
 #include "data/data_module.h"
@@ -83,9 +84,9 @@ public:
             QString name = m_label;
             if (name.endsWith(QLatin1Char(':')))
                 name.chop(1);
-            ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
+            ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2, допускается не более %3.")
                                             .arg(name)
-                                            .arg(text().size())
+                                            .arg(text::countOf(text().size(), text::nouns::characters))
                                             .arg(m_maxLength));
             return;
         }
@@ -469,9 +470,9 @@ bool TfAdress::fitsColumn(const QString &text, const QString &fieldLabel)
     const int max = f >= 0 ? m_dataset->fields()[size_t(f)].length : 0;
     if (max <= 0 || text.size() <= max)
         return true;
-    ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
+    ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2, допускается не более %3.")
                                     .arg(fieldLabel)
-                                    .arg(text.size())
+                                    .arg(text::countOf(text.size(), text::nouns::characters))
                                     .arg(max));
     return false;
 }

@@ -1,6 +1,7 @@
 #include "lists/nav_pack.h"
 
 #include "lists/binary_io.h"
+#include "text/plural.h"
 
 #include "data/fb/error.h"
 #include "data/fb/win1251.h"
@@ -146,7 +147,7 @@ bool unpackNav(const QByteArray &bytes, std::vector<PackedFile> &files, QString 
             return fail(error, kCut);
         total += size;
         if (size > NavPackLimits::kMaxFileSize || total > NavPackLimits::kMaxTotalSize)
-            return fail(error, QStringLiteral("Файл поврежден: недопустимый размер файла \"%1\" (%2 байт).").arg(f.name).arg(size));
+            return fail(error, QStringLiteral("Файл поврежден: недопустимый размер файла \"%1\" (%2).").arg(f.name, text::countOf(qint64(size), text::nouns::bytes)));
         if (at >= bytes.size())
             return fail(error, kCut);
         if (!inflateEntry(bytes, at, size, f.content, f.name, error))

@@ -1,6 +1,7 @@
 #include "lists/tf_parent_spisok.h"
 
 #include "app/tf_help.h"
+#include "text/plural.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
@@ -329,7 +330,8 @@ void TfParent_Spisok::afterExecute()
 
 void TfParent_Spisok::selectionChanged()
 {
-    m_status->showMessage(QStringLiteral("Выделено ") + QString::number(m_grid->rowSelection()->count()) + QStringLiteral(" записей"));
+    m_status->showMessage(QStringLiteral("Выделено ")
+                          + text::countOf(m_grid->rowSelection()->count(), text::nouns::records));
 }
 
 QString TfParent_Spisok::vID_nav(ui::DataGrid *grid)

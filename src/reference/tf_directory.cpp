@@ -1,6 +1,7 @@
 #include "reference/tf_directory.h"
 
 #include "app/form_storage.h"
+#include "text/plural.h"
 #include "app/tf_help.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
@@ -278,8 +279,8 @@ QString TfDirectory::statusText() const
 
 void TfDirectory::updateStatus()
 {
-    m_status->setText(QStringLiteral("Выделено ") + QString::number(m_grid->rowSelection()->count())
-                      + QStringLiteral(" записей"));
+    m_status->setText(QStringLiteral("Выделено ")
+                      + text::countOf(m_grid->rowSelection()->count(), text::nouns::records));
 }
 
 void TfDirectory::setChooseEnabled(bool enabled)
@@ -348,8 +349,8 @@ void TfDirectory::deleteRecords()
     ui::GridRowSelection *selection = m_grid->rowSelection();
     if (!selection->isEmpty()) {
         const QVariantList keys = selection->keys();
-        if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить ") + QString::number(keys.size())
-                                              + QStringLiteral(" запись из справочника?"),
+        if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить ") + text::countOf(keys.size(), text::nouns::records)
+                                              + QStringLiteral(" из справочника?"),
                                     ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение")))
             return;
         for (const QVariant &key : keys) {

@@ -173,7 +173,7 @@ TEST_F(ListWindowTest, SelectionAndvIDnav)
     const QString second = id(1), first = id(3);
     window->grid()->rowSelection()->setChecked(1, true);
     window->grid()->rowSelection()->setChecked(3, true);
-    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Выделено 2 записей"));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Выделено 2 записи"));
     EXPECT_EQ(TfParent_Spisok::vID_nav(window->grid()), second + QLatin1Char('/') + first);
     EXPECT_EQ(ds->currentRow(), 3);  // left on the last ticked row
 

@@ -15,6 +15,7 @@
 #include "data/ini_file.h"
 #include "text/declension.h"
 #include "ui/dialogs.h"
+#include "ui/russian_translations.h"
 #include "ui/stderr_dialogs.h"
 #include "ui/wait_form.h"
 
@@ -97,7 +98,7 @@ bool Startup::prepareFirstStart(LocalConfig &config, QString *error)
 
 bool Startup::start()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Административная комиссия"));
+    setApplicationTitle(QStringLiteral("Административная комиссия"));
 
     QString error;
     if (!prepareFirstStart(m_config, &error)) {
@@ -173,6 +174,7 @@ int runProgram(QApplication &app)
     if (qEnvironmentVariable("ZELVAR_HEADLESS_DIALOGS") == QLatin1String("1"))
         ui::setDialogs(&headless);
 
+    ui::installRussianTranslations();
     LocalConfig config = LocalConfig::load();
     const IniFile ini(config.setupIniPath());
     SingleInstanceGuard guard(ini.value(QStringLiteral("Programm"), QStringLiteral("Sema"), QStringLiteral("Ostrel")));

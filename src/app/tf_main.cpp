@@ -4,6 +4,7 @@
 #include "app/form_style.h"
 #include "app/tf_menu.h"
 #include "app/window_catalog.h"
+#include "data/application_title.h"
 #include "data/data_module.h"
 #include "data/fb/error.h"
 #include "data/ini_file.h"
@@ -92,8 +93,7 @@ TfMain::TfMain(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 
     const QString title = param(QStringLiteral("Name_Prog_Title"));
-    if (!title.isEmpty())
-        setWindowTitle(title);
+    setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     m_status[0]->setText(kVersionText);
     m_status[1]->setText(param(QStringLiteral("Name_Prog_OutDoc")));
     SetParam_Query();

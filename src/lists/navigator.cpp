@@ -353,6 +353,17 @@ TNavigator::~TNavigator()
     delete m_model;
 }
 
+QVariantMap TNavigator::queryParams() const
+{
+    QVariantMap params = m_paramQuery;
+    // The limit may have changed in its dialog since the list was opened.
+    if (const TDM *dm = TDM::instance())
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (it.key().compare(QLatin1String("Cnt_Grid"), Qt::CaseInsensitive) == 0)
+                it.value() = dm->RecordLimit();
+    return params;
+}
+
 void TNavigator::buildWidgets()
 {
     auto *layout = new QVBoxLayout(this);
@@ -497,7 +508,8 @@ bool TNavigator::loadDefaultSetting(bool creating)
     m_setNav->locate({QStringLiteral("ID")}, {m_id});
     if (m_ds) {
         m_ds->setSelectSql(defaults->query);
-        for (auto it = m_paramQuery.begin(); it != m_paramQuery.end(); ++it)
+        const QVariantMap params = queryParams();
+        for (auto it = params.begin(); it != params.end(); ++it)
             m_ds->setParam(it.key(), it.value());
     }
     const NavStore::Load loaded = m_store.loadDefault(m_core, *defaults);
@@ -681,7 +693,8 @@ bool TNavigator::Execute()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     m_ds->setSelectSql(st.sql);
-    for (auto it = m_paramQuery.begin(); it != m_paramQuery.end(); ++it)
+    const QVariantMap params = queryParams();
+    for (auto it = params.begin(); it != params.end(); ++it)
         m_ds->setParam(it.key(), it.value());
     for (auto it = st.params.begin(); it != st.params.end(); ++it)
         m_ds->setParam(it.key(), it.value());

@@ -166,6 +166,18 @@ TEST_F(ListWindowTest, NavigatorShowsOverTheListAndRunsItsSettings)
     EXPECT_FALSE(window->action(QStringLiteral("actChoose"))->isVisible());
 }
 
+TEST_F(ListWindowTest, AnOpenListUsesTheRecordLimitChangedSinceOnItsNextQuery)
+{
+    dm->setRecordLimit(2);
+    ASSERT_TRUE(nav->Execute());
+    EXPECT_EQ(ds->rowCount(), 2);
+    window->action(QStringLiteral("actRefresh"))->trigger();
+    EXPECT_EQ(ds->rowCount(), 2);
+    dm->setRecordLimit(500);
+    window->action(QStringLiteral("actRefresh"))->trigger();
+    EXPECT_EQ(ds->rowCount(), 4);
+}
+
 TEST_F(ListWindowTest, SelectionAndvIDnav)
 {
     ds->setCurrentRow(2);

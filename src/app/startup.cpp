@@ -9,6 +9,7 @@
 #include "app/tf_params.h"
 #include "app/tf_test_dll.h"
 #include "app/window_catalog.h"
+#include "data/application_title.h"
 #include "data/data_module.h"
 #include "data/database_creator.h"
 #include "data/fb/error.h"
@@ -146,7 +147,7 @@ bool Startup::start()
     for (const Registrar &registrar : registrars())
         registrar(m_main.get());
     notice.reset();
-    m_main->show();
+    m_main->showAsLeft();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -74,6 +75,10 @@ public:
     // The handlers of commands built by other subsystems.
     void setCommandHandler(const QString &command, std::function<void()> handler);
 
+    // Shows the window as it was left: maximised, or in its normal size.
+    void showAsLeft();
+    QAction *navigationBarAction() const { return m_navAction; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -85,10 +90,12 @@ private:
     void removeEntry(QWidget *subWindow);
     void updateNavigationButtons();
     void saveState();
+    void placeOnScreen();
 
     static TfMain *s_instance;
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_navigation = nullptr;
+    QAction *m_navAction = nullptr;
     QComboBox *m_windowList = nullptr;
     QList<QPointer<QMdiSubWindow>> m_entries;
     QToolButton *m_prevButton = nullptr;
@@ -101,6 +108,7 @@ private:
     bool m_menuOpenFlag = false;
     int m_menuWindowState = 0;
     bool m_shownOnce = false;
+    bool m_startMaximized = false;
 };
 
 } // namespace zelvar

@@ -1,6 +1,7 @@
 #include "ui/data_grid.h"
 
 #include "data/dataset_model.h"
+#include "data/display_format.h"
 #include "data/ini_file.h"
 #include "data/fb/decimal.h"
 #include "ui/dialogs.h"
@@ -715,10 +716,11 @@ QString DataGrid::footerText(int logicalColumn) const
     }
     if (kind == FooterKind::Count)
         return QString::number(count);
+    // A total reads like the cells above it.
     if (f.type == fb::ColumnType::Decimal)
-        return decimal.rescaled(f.scale).toString();
+        return display::text(QVariant::fromValue(decimal.rescaled(f.scale)));
     if (f.type == fb::ColumnType::Float || f.type == fb::ColumnType::Double)
-        return QString::number(real, 'f', 2);
+        return display::money(QString::number(real, 'f', 2));
     return QString::number(integer);
 }
 
@@ -734,10 +736,22 @@ void DataGrid::updateFooter()
         for (int c = 0; c < int(ds->fields().size()); ++c)
             if (!isColumnHidden(c))
                 texts.insert(c, footerText(c));
+    // A total is never cut: its column widens to hold it.
+    const QFontMetrics fm(m_footer->font());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const int needed = fm.horizontalAdvance(it.value()) + GridFooter::kTextMargins;
+        if (columnWidth(it.key()) < needed)
+            setColumnWidth(it.key(), needed);
+    }
     m_footer->setTexts(texts);
 }
 
 // ---- printing ----
+
+namespace {
+// Smaller than this a printed list is no longer read.
+constexpr double kLeastPrintPoints = 6.0;
+} // namespace
 
 int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
 {
@@ -760,8 +774,14 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
         total += columnWidth(logical);
     }
     const double scale = total > 0 ? double(page.width()) / total : 1.0;
+    // Column widths are screen pixels, the page is device pixels: the print
+    // keeps the screen's proportions when the font shrinks as the columns
+    // do, measured in inches on both sides. Points are already device
+    // independent, so the device's resolution must not scale them again.
+    const double inchesPerScreenInch = scale * logicalDpiX() / std::max(1, device->logicalDpiX());
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
     QFont small = font;
-    small.setPointSizeF(std::max(4.0, font.pointSizeF() * std::min(1.0, scale) * device->logicalDpiX() / 96.0));
+    small.setPointSizeF(std::clamp(points * inchesPerScreenInch, kLeastPrintPoints, points));
     p.setFont(small);
     const QFontMetrics fm(small, device);
     const int line = fm.lineSpacing();
@@ -829,7 +849,15 @@ void DataGrid::printPreview(const PrintTexts &texts)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
-    printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    // A list much wider than a portrait page reads better across the page.
+    int total = 0;
+    for (int c = 0; c < m_header->count(); ++c)
+        if (!isColumnHidden(c))
+            total += columnWidth(c);
+    const double portraitInches = printer.pageLayout().paintRect(QPageLayout::Inch).width();
+    if (total > 1.3 * portraitInches * logicalDpiX())
+        printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog preview(&printer, window());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, texts](QPrinter *device) { print(device, texts); });
     ui::dialogs().exec(&preview);

@@ -271,7 +271,14 @@ TEST_F(ListWindowTest, FooterSumsAndCounts)
     QAction *sums = window->action(QStringLiteral("actSumm"));
     sums->setChecked(true);
     EXPECT_TRUE(window->grid()->isFooterVisible());
-    EXPECT_EQ(window->grid()->footerText(column("SUMM_SHTRAF")), QStringLiteral("10002.00"));
+    // totals read like their cells and are never cut
+    EXPECT_EQ(window->grid()->footerText(column("SUMM_SHTRAF")), QStringLiteral("10002,00"));
+    EXPECT_TRUE(window->grid()->model()->index(0, column("SUMM_SHTRAF")).data().toString().contains(QLatin1Char(',')));
+    window->grid()->setColumnWidth(column("SUMM_SHTRAF"), 20);
+    window->grid()->setFooterVisible(false);
+    window->grid()->setFooterVisible(true);
+    const QFontMetrics fm(window->grid()->footer()->font());
+    EXPECT_GE(window->grid()->columnWidth(column("SUMM_SHTRAF")), fm.horizontalAdvance(QStringLiteral("10002,00")));
     EXPECT_EQ(window->grid()->footerText(column("NN")), QString::number(700 + 701 + 702 + 703));
     EXPECT_EQ(window->grid()->footerText(column("NAIMNARUSHITEL")), QStringLiteral("4"));
     EXPECT_EQ(window->grid()->footerText(column("N_D_KOMISS")), QStringLiteral("0"));

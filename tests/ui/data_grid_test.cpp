@@ -15,6 +15,7 @@
 #include "ui/grid_row_header.h"
 #include "ui/grid_row_selection.h"
 
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -309,3 +310,26 @@ TEST_F(DataGridTest, ColumnWidthsAndOrderSurviveSaveAndLoad)
 }
 
 } // namespace
+
+TEST_F(DataGridTest, APrintFitsThePageWidthInTheSamePagesAtAnyResolution)
+{
+    ui::DataGrid::PrintTexts texts{QStringLiteral("Заголовок"), QStringLiteral("Подвал"), QStringLiteral("До"), QStringLiteral("После")};
+    for (const int dpi : {300, 600, 1200}) {
+        SCOPED_TRACE(dpi);
+        QPdfWriter pdf(tempFolder() + QStringLiteral("/grid-%1.pdf").arg(dpi));
+        pdf.setResolution(dpi);
+        EXPECT_EQ(grid->print(&pdf, texts), 1);  // five rows fit one page
+    }
+
+    // Many rows take as many pages as they need, not more.
+    ds->close();
+    ds->setSelectSql(QStringLiteral("with recursive n (i) as (select 1 from RDB$DATABASE union all select i + 1 from n where i < 300) "
+                                    "select i ID, 'Строка ' || i NAME, 'примечание' NOTE from n"));
+    ASSERT_TRUE(ds->open());
+    ds->fetchAll();
+    QPdfWriter pdf(tempFolder() + QStringLiteral("/grid-long.pdf"));
+    pdf.setResolution(1200);
+    const int pages = grid->print(&pdf, texts);
+    EXPECT_GE(pages, 3);
+    EXPECT_LE(pages, 12);
+}

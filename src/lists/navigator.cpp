@@ -649,12 +649,11 @@ void TNavigator::takeWidthsBack()
 {
     if (!m_ds || !m_ds->isOpen() || !m_gr)
         return;
-    const int charWidth = std::max(1, m_gr->fontMetrics().averageCharWidth());
     for (const auto &[row, field] : m_layout) {
         TRecQuery *rec = m_core.record(row);
         const int column = m_gr->columnOf(field);
         if (rec && rec->grColumn && m_core.hasOutput(row) && column >= 0 && !m_gr->isColumnHidden(column))
-            rec->grColumnWidth = std::max(1, (m_gr->columnWidth(column) - 8) / charWidth);
+            rec->grColumnWidth = m_gr->charactersForWidth(m_gr->columnWidth(column));
     }
 }
 
@@ -721,7 +720,6 @@ void TNavigator::layoutGrid(const NavStatement &st)
 {
     if (!m_gr)
         return;
-    const int charWidth = std::max(1, m_gr->fontMetrics().averageCharWidth());
     QList<ui::DataGrid::Column> columns;
     for (size_t k = 0; k < st.columns.size(); ++k) {
         const TRecQuery *rec = m_core.record(st.columns[k].row);
@@ -729,7 +727,7 @@ void TNavigator::layoutGrid(const NavStatement &st)
         m_layout.emplace_back(st.columns[k].row, field);
         if (!st.columns[k].visible || !rec)
             continue;
-        const int width = rec->grColumnWidth > 0 ? rec->grColumnWidth * charWidth + 8 : -1;
+        const int width = rec->grColumnWidth > 0 ? m_gr->widthForCharacters(rec->grColumnWidth) : -1;
         columns << ui::DataGrid::Column{field, rec->title, width, true};
     }
     m_gr->setColumns(columns);

@@ -22,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -260,7 +261,7 @@ void DataGrid::applyColumns()
             if (!col.title.isEmpty())
                 m_model->setTitle(col.field, col.title);
             if (col.width > 0)
-                setColumnWidth(logical, col.width);
+                setColumnWidth(logical, std::max(col.width, leastWidth(logical)));
             else
                 resizeColumnToContents(logical);
         }
@@ -269,6 +270,44 @@ void DataGrid::applyColumns()
     m_frozen->sync();
     applyDelegates();
     showSortMarkers();
+}
+
+int DataGrid::cellPadding() const
+{
+    // What the style puts around a cell's text, and a little air.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+}
+
+int DataGrid::characterWidth() const
+{
+    // Digits and Cyrillic letters as lists hold them; Latin-based averages
+    // are narrower and cut Russian words.
+    static const QString sample = QStringLiteral("0123456789АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯабвгдежзиклмнопрстуфхцчшщыэюя");
+    const QFontMetrics fm(font());
+    return std::max(fm.horizontalAdvance(QLatin1Char('0')),
+                    (fm.horizontalAdvance(sample) + int(sample.size()) - 1) / int(sample.size()));
+}
+
+int DataGrid::widthForCharacters(int characters) const
+{
+    return characters * characterWidth() + cellPadding();
+}
+
+int DataGrid::charactersForWidth(int width) const
+{
+    return std::max(1, (width - cellPadding() + characterWidth() / 2) / characterWidth());
+}
+
+int DataGrid::leastWidth(int logicalColumn) const
+{
+    // A date is never cut.
+    const Dataset *ds = dataset();
+    if (!ds || logicalColumn < 0 || logicalColumn >= int(ds->fields().size()))
+        return 0;
+    const fb::ColumnType type = ds->fields()[size_t(logicalColumn)].type;
+    if (type != fb::ColumnType::Date && type != fb::ColumnType::Timestamp)
+        return 0;
+    return QFontMetrics(font()).horizontalAdvance(QStringLiteral("00.00.0000")) + cellPadding();
 }
 
 // ---- look ----

@@ -1,7 +1,6 @@
 #include "cases/tf_adress.h"
 
 #include "app/tf_help.h"
-#include "text/plural.h"
 #include "app/tf_main.h"
 #include "app/window_catalog.h"
 #include "data/data_module.h"
@@ -10,6 +9,7 @@
 #include "reference/reference_windows.h"
 #include "reference/tf_directory.h"
 #include "ui/dialogs.h"
+#include "ui/input_checks.h"
 
 #include <QAction>
 #include <QCollator>
@@ -84,10 +84,7 @@ public:
             QString name = m_label;
             if (name.endsWith(QLatin1Char(':')))
                 name.chop(1);
-            ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2, допускается не более %3.")
-                                            .arg(name)
-                                            .arg(text::countOf(text().size(), text::nouns::characters))
-                                            .arg(m_maxLength));
+            ui::dialogs().warning(this, ui::tooLongText(name, text().size(), m_maxLength));
             return;
         }
         QDialog::accept();
@@ -470,10 +467,7 @@ bool TfAdress::fitsColumn(const QString &text, const QString &fieldLabel)
     const int max = f >= 0 ? m_dataset->fields()[size_t(f)].length : 0;
     if (max <= 0 || text.size() <= max)
         return true;
-    ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2, допускается не более %3.")
-                                    .arg(fieldLabel)
-                                    .arg(text::countOf(text.size(), text::nouns::characters))
-                                    .arg(max));
+    ui::dialogs().warning(this, ui::tooLongText(fieldLabel, text.size(), max));
     return false;
 }
 

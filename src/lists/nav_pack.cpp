@@ -1,10 +1,10 @@
 #include "lists/nav_pack.h"
 
 #include "lists/binary_io.h"
-#include "text/plural.h"
 
 #include "data/fb/error.h"
 #include "data/fb/win1251.h"
+#include "text/plural.h"
 
 #include <QtEndian>
 

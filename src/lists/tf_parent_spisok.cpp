@@ -1,10 +1,10 @@
 #include "lists/tf_parent_spisok.h"
 
 #include "app/tf_help.h"
-#include "text/plural.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "text/plural.h"
 #include "ui/dialogs.h"
 #include "ui/grid_frozen_columns.h"
 #include "ui/grid_header.h"

@@ -1,12 +1,12 @@
 #include "reference/directory_edit_dialog.h"
 
 #include "data/data_module.h"
-#include "text/plural.h"
 #include "data/dataset.h"
 #include "reference/tf_directory.h"
 #include "reference/tf_structura.h"
 #include "ui/date_edit.h"
 #include "ui/dialogs.h"
+#include "ui/input_checks.h"
 
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -380,10 +380,7 @@ bool DirectoryEditDialog::checkLengths()
         const QString text = editorValue(e.description.field).toString();
         if (text.size() <= e.maxLength)
             continue;
-        ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2, допускается не более %3.")
-                                        .arg(fieldName(e.description))
-                                        .arg(text::countOf(text.size(), text::nouns::characters))
-                                        .arg(e.maxLength));
+        ui::dialogs().warning(this, ui::tooLongText(fieldName(e.description), text.size(), e.maxLength));
         e.editor->setFocus();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ui/date_edit.h"
 
 #include "ui/dialogs.h"
+#include "ui/input_checks.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -84,9 +85,7 @@ QDate DateEdit::parse(const QString &text)
 
 QString DateEdit::refusal(const QString &fieldName, const QString &text)
 {
-    const QString name = fieldName.isEmpty() ? QStringLiteral("дата") : fieldName;
-    return QStringLiteral("Поле «%1»: «%2» — не дата. Введите дату в виде ДД.ММ.ГГГГ, например %3.")
-        .arg(name, text.trimmed(), QDate::currentDate().toString(kFormat));
+    return notADate(fieldName.isEmpty() ? QStringLiteral("Дата") : fieldName, text);
 }
 
 bool DateEdit::isEmpty() const

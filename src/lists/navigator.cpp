@@ -670,6 +670,12 @@ bool TNavigator::Execute()
         ui::dialogs().error(this, QStringLiteral("Ошибка формирования запроса к данным!"));
         return false;
     }
+    // What the engine would refuse in English is said here, and the
+    // navigator stays open for mending.
+    if (const std::optional<QString> problem = m_core.valueProblem()) {
+        ui::dialogs().warning(this, *problem);
+        return false;
+    }
     emit aboutToExecute();
     m_ds->close();
     m_ds->setSelectSql(QString());

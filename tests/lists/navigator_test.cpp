@@ -307,6 +307,21 @@ TEST_F(NavigatorTest, RangeWithoutSlashGivesTheExecutionMessage)
     EXPECT_EQ(dialogs.texts(), QStringList{"Ошибка формирования запроса к данным!"});
 }
 
+TEST_F(NavigatorTest, AnImpossibleDateIsNamedAndTheNavigatorStaysForMending)
+{
+    const int before = ds->isOpen() ? ds->rowCount() : -1;
+    nav->ShowNav();
+    nav->setCell(G::Where, row("DATA"), cond::Equal);
+    nav->setCell(G::Values, row("DATA"), QStringLiteral("31.02.2026"));
+    EXPECT_FALSE(nav->Execute());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Warning);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("«31.02.2026» — не дата"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ds->isOpen() ? ds->rowCount() : -1, before);  // the list as it was
+}
+
 TEST_F(NavigatorTest, SaveLoadDeleteAndDefault)
 {
     QStringList announced;

@@ -9,6 +9,7 @@
 #include "ui/grid_frozen_columns.h"
 #include "ui/grid_header.h"
 #include "ui/grid_row_selection.h"
+#include "ui/input_checks.h"
 #include "ui/record_navigator.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -54,14 +56,33 @@ bool isTextField(const Field &f)
 }
 
 // A typed value as the field's type compares it.
-QVariant typedValue(const Field &f, const QString &text)
+// The value a text stands for in a column of f's type; nullopt when it
+// stands for none (letters for a number, a date that does not exist),
+// which would otherwise compare as 0 or fail.
+std::optional<QVariant> typedValue(const Field &f, const QString &text)
 {
-    if (f.type == fb::ColumnType::Date || f.type == fb::ColumnType::Timestamp) {
+    switch (f.type) {
+    case fb::ColumnType::Date:
+    case fb::ColumnType::Timestamp: {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        if (d.isValid())
-            return f.type == fb::ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
+        if (!d.isValid())
+            return std::nullopt;
+        return f.type == fb::ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
     }
-    return text;
+    case fb::ColumnType::SmallInt:
+    case fb::ColumnType::Integer:
+    case fb::ColumnType::BigInt:
+    case fb::ColumnType::Decimal:
+    case fb::ColumnType::Float:
+    case fb::ColumnType::Double: {
+        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+        if (!number.match(text.trimmed()).hasMatch())
+            return std::nullopt;
+        return text.trimmed();
+    }
+    default:
+        return text;
+    }
 }
 
 class WaitCursor
@@ -469,7 +490,14 @@ void TfParent_Spisok::searchColumn(int logicalColumn)
         p.value = value->toUpper();
     } else {
         p.op = Predicate::Op::Equal;
-        p.value = typedValue(field, *value);
+        const std::optional<QVariant> typed = typedValue(field, *value);
+        if (!typed) {
+            const bool date = field.type == fb::ColumnType::Date || field.type == fb::ColumnType::Timestamp;
+            ui::dialogs().warning(this, (date ? ui::notADate(title, *value) : ui::notANumber(title, *value))
+                                            + QStringLiteral(" Записей не найдено."));
+            return;
+        }
+        p.value = *typed;
     }
     m_search = p;
     setFilterChecked(true);

@@ -211,6 +211,24 @@ TEST_F(ListWindowTest, SelectionAndvIDnav)
                                      + ds->value(0, QStringLiteral("NAIMNARUSHITEL")).toString());
 }
 
+TEST_F(ListWindowTest, TitleSearchWithAValueThatIsNoNumberFindsNothingAndSaysSo)
+{
+    for (const char *field : {"NN", "SUMM_SHTRAF"}) {
+        for (const char *typed : {"abc", "12р", "1.2.3"}) {
+            SCOPED_TRACE(std::string(field) + " " + typed);
+            dialogs.clear();
+            const QString title = window->grid()->model()->headerData(column(field), Qt::Horizontal).toString();
+            window->titleRightClicked(column(field));
+            dialogs.answerInput(QString::fromUtf8(typed));
+            window->searchColumn(column(field));
+            ASSERT_EQ(dialogs.shown().size(), 2);
+            EXPECT_EQ(dialogs.shown()[1].icon, ui::Dialogs::Icon::Warning);
+            EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Поле «%1»: «%2» — не число. Записей не найдено.").arg(title, QString::fromUtf8(typed)));
+            EXPECT_EQ(ds->rowCount(), 4);  // the list as it was, no row of value 0
+        }
+    }
+}
+
 TEST_F(ListWindowTest, SearchFilterAndSortFromTheColumnTitle)
 {
     // a number column: equality, never a pattern

@@ -640,6 +640,44 @@ lists::ExportTable TfParent_Spisok::gridTable() const
     t.cell = [model, columns](int row, int column) {
         return model->index(row, columns[column]).data(Qt::DisplayRole).toString();
     };
+    Dataset *ds = m_grid->dataset();
+    t.typed = [model, columns, ds](int row, int column) {
+        lists::ExportCell cell;
+        const QModelIndex index = model->index(row, columns[column]);
+        cell.text = index.data(Qt::DisplayRole).toString();
+        if (!ds || columns[column] >= int(ds->fields().size()) || cell.text.isEmpty())
+            return cell;
+        const Field &f = ds->fields()[size_t(columns[column])];
+        switch (f.type) {
+        case fb::ColumnType::SmallInt:
+        case fb::ColumnType::Integer:
+        case fb::ColumnType::BigInt:
+        case fb::ColumnType::Float:
+        case fb::ColumnType::Double:
+        case fb::ColumnType::Decimal: {
+            // The shown text is exact (money has its two places); the sheet reads it as a number.
+            bool ok = false;
+            const double number = QString(cell.text).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (ok) {
+                cell.kind = f.type == fb::ColumnType::Decimal && f.scale == 2 ? lists::ExportCell::Kind::Money : lists::ExportCell::Kind::Number;
+                cell.number = number;
+            }
+            break;
+        }
+        case fb::ColumnType::Date:
+        case fb::ColumnType::Timestamp: {
+            const QVariant v = ds->value(row, columns[column]);
+            cell.when = v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            if (cell.when.isValid())
+                cell.kind = f.type == fb::ColumnType::Date || cell.when.time() == QTime(0, 0) ? lists::ExportCell::Kind::Date
+                                                                                              : lists::ExportCell::Kind::DateTime;
+            break;
+        }
+        default:
+            break;
+        }
+        return cell;
+    };
     return t;
 }
 
@@ -707,7 +745,8 @@ QString TfParent_Spisok::ExportToExcel(TNavigator *nav, const QString &path)
         return QString();
     }
     if (!ui::dialogs().openUrl(QUrl::fromLocalFile(file)))
-        ui::dialogs().error(this, QStringLiteral("Класс не зарегистрирован (Excel не установлен в системе"));
+        ui::dialogs().information(this, QStringLiteral("Программа для просмотра таблиц не установлена.\nТаблица сохранена в файл:\n%1")
+                                            .arg(QDir::toNativeSeparators(file)));
     return file;
 }
 

@@ -357,6 +357,19 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"7\"")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("&amp;RСтраница  &amp;P из &amp;N")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Реестр дел комиссии, версия ")));
+    // numbers and money are numbers the spreadsheet can sum, not texts
+    for (const char *number : {"<v>700</v>", "<v>703</v>", "<v>1000.5</v>", "<v>4000.5</v>"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(number))) << number;
+    EXPECT_FALSE(sheet.contains(QStringLiteral("<t>1000,50</t>")));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    // no program for spreadsheets: the user learns where the file is
+    dialogs.openSucceeds = false;
+    ASSERT_EQ(window->ExportToExcel(nav, path), path);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Information);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(path)) << dialogs.shown()[0].text.toStdString();
+    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("Класс не зарегистрирован")));
 
     // read back by the office suite when it is installed
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -50,6 +50,9 @@ public:
     // A setting name that makes files of the folder: not empty, no folders,
     // no "..", no characters a file name cannot hold.
     static bool isValidName(const QString &name);
+    // Why a name cannot name a setting's files, said for the user; nullopt
+    // when it can.
+    static std::optional<QString> nameProblem(const QString &name);
 
     QStringList loadNames() const;
     bool storeNames(const QStringList &names) const;

@@ -561,7 +561,11 @@ void TNavigator::saveSetting()
     if (!answer)
         return;
     const QString name = answer->trimmed();
-    if (!NavStore::isValidName(name) || !m_store.save(m_core, name)) {
+    if (const std::optional<QString> problem = NavStore::nameProblem(name)) {
+        ui::dialogs().warning(this, *problem);
+        return;
+    }
+    if (!m_store.save(m_core, name)) {
         ui::dialogs().error(this, QStringLiteral("Ошибка сохранения файла!"));
         return;
     }

@@ -322,6 +322,30 @@ TEST_F(NavigatorTest, AnImpossibleDateIsNamedAndTheNavigatorStaysForMending)
     EXPECT_EQ(ds->isOpen() ? ds->rowCount() : -1, before);  // the list as it was
 }
 
+TEST_F(NavigatorTest, ASettingNameThatCannotNameAFileSaysWhy)
+{
+    struct Case
+    {
+        const char *name;
+        const char *message;
+    } const cases[] = {
+        {"Дела 2026/01", "Имя настройки не может содержать символы / \\ : и переводы строк."},
+        {"C:\\дела", "Имя настройки не может содержать символы / \\ : и переводы строк."},
+        {".скрытая", "Имя настройки не может начинаться с точки."},
+        {"дела..старые", "Имя настройки не может содержать две точки подряд."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        dialogs.answerInput(QString::fromUtf8(c.name));
+        nav->saveSetting();
+        ASSERT_EQ(dialogs.shown().size(), 2);
+        EXPECT_EQ(dialogs.shown()[1].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(dialogs.shown()[1].icon, ui::Dialogs::Icon::Warning);
+        EXPECT_FALSE(nav->savedNames().contains(QString::fromUtf8(c.name)));
+    }
+}
+
 TEST_F(NavigatorTest, SaveLoadDeleteAndDefault)
 {
     QStringList announced;

@@ -888,7 +888,7 @@ void DataGrid::printPreview(const PrintTexts &texts)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
     // A list much wider than a portrait page reads better across the page.
     int total = 0;
     for (int c = 0; c < m_header->count(); ++c)

@@ -59,7 +59,7 @@ void writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const Expo
             return;
         const QDate d = cell.when.date();
         const QTime t = cell.when.time();
-        lxw_datetime when{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+        lxw_datetime when{d.year(), uint8_t(d.month()), uint8_t(d.day()), uint8_t(t.hour()), uint8_t(t.minute()), double(t.second())};
         worksheet_write_datetime(sheet, row, column, &when,
                                  cell.kind == ExportCell::Kind::Date ? formats.date : formats.dateTime);
         return;

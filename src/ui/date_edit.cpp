@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zelvar::ui {
 
 namespace {
@@ -132,8 +134,7 @@ void DateEdit::openCalendar()
 {
     if (calendar())
         return;
-    if (m_popup)
-        delete m_popup;
+    delete m_popup.data();
     auto *popup = new QWidget(this, Qt::Popup);
     m_popup = popup;
     popup->setAttribute(Qt::WA_DeleteOnClose);

@@ -73,7 +73,7 @@ void GridItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
             // After the editor has closed: the message and the cell again, with what was typed.
             QPointer<QAbstractItemView> view = m_grid;
             const QPersistentModelIndex at(index);
-            QTimer::singleShot(0, view, [view, at, typed, message] {
+            QTimer::singleShot(0, view.data(), [view, at, typed, message] {
                 if (!view)
                     return;
                 dialogs().warning(view->window(), message);

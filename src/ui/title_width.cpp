@@ -6,6 +6,8 @@
 #include <QSpacerItem>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zelvar::ui {
 
 namespace {

@@ -65,7 +65,7 @@ TEST(InteractiveDialogsTest, MessageBoxButtonsAreRussianInAnyLocale)
                 shown << b->text().remove(QLatin1Char('&'));
             caption = box->windowTitle();
             width = box->width();
-            box->button(QMessageBox::StandardButton(int(box->standardButton(box->buttons().first()))))->click();
+            box->buttons().first()->click();
         });
         dialogs.message(nullptr, ui::Dialogs::Icon::Question, QString(), QStringLiteral("Удалить?"), c.buttons,
                         QMessageBox::NoButton);

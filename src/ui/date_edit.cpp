@@ -4,6 +4,7 @@
 #include "ui/input_checks.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -68,7 +69,18 @@ DateEdit::DateEdit(QWidget *parent)
         m_refused.clear();
         emit dateChanged();
     });
-    connect(m_edit, &QLineEdit::editingFinished, this, &DateEdit::finishEditing);
+    connect(m_edit, &QLineEdit::returnPressed, this, &DateEdit::finishEditing);
+    // Leaving is watched directly: the line edit reports it only for texts
+    // it has not reported before.
+    m_edit->installEventFilter(this);
+}
+
+bool DateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        finishEditing();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString DateEdit::format(const QDate &date)

@@ -56,6 +56,9 @@ public:
 signals:
     void dateChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void finishEditing();
 

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -80,6 +81,10 @@ bool DateEdit::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_edit && event->type() == QEvent::FocusOut
         && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
         finishEditing();
+    // Typing into an empty box starts at its first digit, wherever the click put the cursor.
+    if (watched == m_edit && event->type() == QEvent::KeyPress && isEmpty() && m_edit->cursorPosition() != 0
+        && !static_cast<QKeyEvent *>(event)->text().isEmpty() && static_cast<QKeyEvent *>(event)->text().at(0).isDigit())
+        m_edit->setCursorPosition(0);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -248,6 +248,8 @@ TEST_F(AdressTest, ADoubleClickOnANodeChoosesItInChooseModeAndOnlyThere)
         if (!tree)
             return int(QDialog::Rejected);
         const QRect r = tree->visualRect(tree->currentIndex());
+        // as a mouse does it: a click, then the second press of a double-click
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, r.center());
         result = registry->result();
         return result;

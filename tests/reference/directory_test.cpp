@@ -269,6 +269,7 @@ TEST_F(DirectoryTest, TypedDatesAreSavedAndAnImpossibleOneIsRefusedNamingTheFiel
     onExec([&](QDialog *dialog) {
         auto *edit = qobject_cast<DirectoryEditDialog *>(dialog);
         edit->show();
+        QApplication::setActiveWindow(edit);
         edit->setEditorValue(QStringLiteral("FAM_AK"), QStringLiteral("Датова"));
         auto *start = qobject_cast<ui::DateEdit *>(edit->editor(QStringLiteral("DN")));
         auto *end = qobject_cast<ui::DateEdit *>(edit->editor(QStringLiteral("DK")));

@@ -41,7 +41,7 @@ protected:
     void type(const QString &keys)
     {
         edit->lineEdit()->setFocus();
-        edit->lineEdit()->home(false);
+        edit->lineEdit()->end(false);  // where a click beside the text puts it
         QTest::keyClicks(edit->lineEdit(), keys);
     }
     void leave()

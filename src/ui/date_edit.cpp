@@ -41,8 +41,8 @@ DateEdit::DateEdit(QWidget *parent)
     m_edit->setInputMask(kMask);
     m_edit->setPlaceholderText(QStringLiteral("дд.мм.гггг"));
     const QFontMetrics fm(m_edit->font());
-    m_edit->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
-    m_edit->setMaximumWidth(fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 24);
+    // The whole date with the cursor after it, in the style's frame.
+    m_edit->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 28);
 
     m_calendarButton = new QToolButton(this);
     m_calendarButton->setObjectName(QStringLiteral("DateCalendar"));

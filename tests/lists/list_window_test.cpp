@@ -300,7 +300,7 @@ TEST_F(ListWindowTest, FooterSumsAndCounts)
     EXPECT_EQ(window->grid()->footerText(column("NN")), QString::number(700 + 701 + 702 + 703));
     EXPECT_EQ(window->grid()->footerText(column("NAIMNARUSHITEL")), QStringLiteral("4"));
     EXPECT_EQ(window->grid()->footerText(column("N_D_KOMISS")), QStringLiteral("0"));
-    EXPECT_EQ(window->grid()->footer()->text(column("SUMM_SHTRAF")), QStringLiteral("10002.00"));
+    EXPECT_EQ(window->grid()->footer()->text(column("SUMM_SHTRAF")), QStringLiteral("10002,00"));
     EXPECT_EQ(ui::DataGrid::footerKindOf(fb::ColumnType::Date), ui::DataGrid::FooterKind::Count);
     EXPECT_EQ(ui::DataGrid::footerKindOf(fb::ColumnType::BinaryBlob), ui::DataGrid::FooterKind::None);
     // follows a filter
@@ -361,7 +361,8 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     for (const char *number : {"<v>700</v>", "<v>703</v>", "<v>1000.5</v>", "<v>4000.5</v>"})
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(number))) << number;
     EXPECT_FALSE(sheet.contains(QStringLiteral("<t>1000,50</t>")));
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    dialogs.clear();
 
     // no program for spreadsheets: the user learns where the file is
     dialogs.openSucceeds = false;

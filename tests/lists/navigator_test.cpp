@@ -169,7 +169,7 @@ TEST_F(NavigatorTest, ExecuteRunsAndLaysOutTheListsGrid)
     EXPECT_EQ(ds->value(0, QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("NW-2"));
     // widths in characters
     const int w = grid->columnWidth(grid->columnOf(QStringLiteral("NAIMNARUSHITEL")));
-    EXPECT_EQ(w, 30 * grid->fontMetrics().averageCharWidth() + 8);
+    EXPECT_EQ(w, grid->widthForCharacters(30));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     // the user widens a flagged column of a row added by the user: shown again, the navigator keeps the width
@@ -178,7 +178,7 @@ TEST_F(NavigatorTest, ExecuteRunsAndLaysOutTheListsGrid)
     ASSERT_TRUE(nav->Execute());
     const int column = grid->columnOf(QStringLiteral("NAIMNARUSHITEL_1"));
     ASSERT_GE(column, 0);
-    grid->setColumnWidth(column, 50 * grid->fontMetrics().averageCharWidth() + 8);
+    grid->setColumnWidth(column, grid->widthForCharacters(50));
     nav->ShowNav();
     EXPECT_TRUE(nav->isVisible());
     EXPECT_EQ(nav->core().record(dup)->grColumnWidth, 50);
@@ -410,7 +410,7 @@ TEST_F(NavigatorTest, SaveLoadDeleteAndDefault)
     dialogs.clear();
     dialogs.answerInput(QStringLiteral("../../вне"));
     nav->saveSetting();
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Ошибка сохранения файла!"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Имя настройки не может содержать символы / \\ : и переводы строк."));
     EXPECT_TRUE(nav->savedNames().isEmpty());
 }
 

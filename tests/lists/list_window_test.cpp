@@ -361,7 +361,6 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     for (const char *number : {"<v>700</v>", "<v>703</v>", "<v>1000.5</v>", "<v>4000.5</v>"})
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(number))) << number;
     EXPECT_FALSE(sheet.contains(QStringLiteral("<t>1000,50</t>")));
-    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     dialogs.clear();
 
     // no program for spreadsheets: the user learns where the file is

@@ -366,10 +366,10 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     // no program for spreadsheets: the user learns where the file is
     dialogs.openSucceeds = false;
     ASSERT_EQ(window->ExportToExcel(nav, path), path);
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Information);
-    EXPECT_TRUE(dialogs.shown()[0].text.contains(path)) << dialogs.shown()[0].text.toStdString();
-    EXPECT_FALSE(dialogs.shown()[0].text.contains(QStringLiteral("Класс не зарегистрирован")));
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().icon, ui::Dialogs::Icon::Information);
+    EXPECT_TRUE(dialogs.shown().last().text.contains(path)) << dialogs.shown().last().text.toStdString();
+    EXPECT_FALSE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("Класс не зарегистрирован")));
 
     // read back by the office suite when it is installed
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -370,6 +370,8 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     EXPECT_EQ(dialogs.shown().last().icon, ui::Dialogs::Icon::Information);
     EXPECT_TRUE(dialogs.shown().last().text.contains(path)) << dialogs.shown().last().text.toStdString();
     EXPECT_FALSE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("Класс не зарегистрирован")));
+    dialogs.openSucceeds = true;
+    dialogs.clear();
 
     // read back by the office suite when it is installed
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

@@ -824,6 +824,8 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
     p.setFont(small);
     const QFontMetrics fm(small, device);
     const int line = fm.lineSpacing();
+    // Room between a cell's border and its text, in the device's pixels.
+    const int pad = std::max(1, fm.averageCharWidth() / 3);
     int pages = 1;
     int y = page.top();
     auto pageFrame = [&] {
@@ -849,8 +851,8 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
         int x = page.left();
         for (const int c : columns) {
             const int w = int(std::floor(columnWidth(c) * scale));
-            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - 4), 10000), Qt::TextWordWrap, cell(c));
-            height = std::max(height, r.height() + 4);
+            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - 2 * pad), 10000), Qt::TextWordWrap, cell(c));
+            height = std::max(height, r.height() + 2 * pad);
             x += w;
         }
         if (y + height > page.bottom() - line * 2)
@@ -862,7 +864,7 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
             if (title)
                 p.fillRect(r, QColor(0xE0, 0xE0, 0xE0));
             p.drawRect(r);
-            p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWordWrap | (title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop), cell(c));
+            p.drawText(r.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | (title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop), cell(c));
             x += w;
         }
         y += height;

@@ -46,6 +46,9 @@ void FormStorage::load() const
     const int width = ini.value(m_section, QStringLiteral("Width")).toInt(&okW);
     const int height = ini.value(m_section, QStringLiteral("Height")).toInt(&okH);
     QWidget *frame = frameOf(m_window);
+    // A window opened maximised (beside a maximised one) stays so.
+    if (frame->isMaximized() || frame->isMinimized())
+        return;
     // A malformed or absurd value is ignored: the window keeps its own size.
     if (okW && okH && width >= 100 && height >= 60 && width <= 10000 && height <= 10000)
         frame->resize(width, height);
@@ -60,11 +63,17 @@ void FormStorage::save() const
     IniFile ini(g_iniPath);
     ini.setOwnerOnly(true);  // setup.ini: it holds the database password
     const QWidget *frame = frameOf(m_window);
-    const QRect g = frame->geometry();
-    ini.setValue(m_section, QStringLiteral("Left"), QString::number(g.x()));
-    ini.setValue(m_section, QStringLiteral("Top"), QString::number(g.y()));
-    ini.setValue(m_section, QStringLiteral("Width"), QString::number(g.width()));
-    ini.setValue(m_section, QStringLiteral("Height"), QString::number(g.height()));
+    // A maximised or minimised window keeps the place it had before.
+    if (frame->isMaximized() || frame->isMinimized())
+        return;
+    // The place as move() takes it: a window's frame included, its size
+    // as resize() takes it, without the frame.
+    const QPoint at = frame->pos();
+    const QSize size = frame->size();
+    ini.setValue(m_section, QStringLiteral("Left"), QString::number(at.x()));
+    ini.setValue(m_section, QStringLiteral("Top"), QString::number(at.y()));
+    ini.setValue(m_section, QStringLiteral("Width"), QString::number(size.width()));
+    ini.setValue(m_section, QStringLiteral("Height"), QString::number(size.height()));
     ini.save();
 }
 

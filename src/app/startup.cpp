@@ -10,6 +10,7 @@
 #include "app/tf_params.h"
 #include "app/tf_test_dll.h"
 #include "app/window_catalog.h"
+#include "data/application_title.h"
 #include "data/data_module.h"
 #include "data/database_creator.h"
 #include "data/database_error.h"
@@ -17,6 +18,7 @@
 #include "text/declension.h"
 #include "ui/dialog_prompts.h"
 #include "ui/dialogs.h"
+#include "ui/russian_translations.h"
 #include "ui/stderr_dialogs.h"
 #include "ui/wait_form.h"
 
@@ -101,7 +103,7 @@ bool Startup::prepareFirstStart(LocalConfig &config, QString *error)
 
 bool Startup::start()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Административная комиссия"));
+    setApplicationTitle(QStringLiteral("Административная комиссия"));
 
     QString error;
     if (!prepareFirstStart(m_config, &error)) {
@@ -149,7 +151,7 @@ bool Startup::start()
     for (const Registrar &registrar : registrars())
         registrar(m_main.get());
     notice.reset();
-    m_main->show();
+    m_main->showAsLeft();
     // Installed after the engine is loaded, which sets handlers of its own.
     m_signals = std::make_unique<TerminationSignals>();
     QObject::connect(m_signals.get(), &TerminationSignals::received, m_main.get(), &TfMain::closeWithoutAsking);
@@ -180,6 +182,7 @@ int runProgram(QApplication &app)
     if (qEnvironmentVariable("ZELVAR_HEADLESS_DIALOGS") == QLatin1String("1"))
         ui::setDialogs(&headless);
 
+    ui::installRussianTranslations();
     LocalConfig config = LocalConfig::load();
     const IniFile ini(config.setupIniPath());
     SingleInstanceGuard guard(ini.value(QStringLiteral("Programm"), QStringLiteral("Sema"), QStringLiteral("Ostrel")));

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -33,7 +34,10 @@ TfCnt_Grid::TfCnt_Grid(QWidget *parent)
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+    auto *label = new QLabel(QStringLiteral("Число отображаемых записей:"), this);
+    label->setBuddy(m_limit);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
     layout->addWidget(m_limit);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -4,6 +4,7 @@
 #include "app/form_style.h"
 #include "app/tf_menu.h"
 #include "app/window_catalog.h"
+#include "data/application_title.h"
 #include "data/data_module.h"
 #include "data/database_error.h"
 #include "base/ini_file.h"
@@ -31,6 +32,8 @@ TfMain *TfMain::s_instance = nullptr;
 namespace {
 
 const QString kVersionText = QStringLiteral("Version 2.3.0");
+// What a window manager adds around a window: borders and the title bar.
+constexpr QSize kFrameRoom(16, 40);
 
 bool truthValue(const QString &text)
 {
@@ -86,14 +89,13 @@ TfMain::TfMain(QWidget *parent)
             resize(w, h);
         const QString nav = ini.value(QStringLiteral("ToolBars"), QStringLiteral("NavVisible"));
         if (!nav.isEmpty())
-            m_navigation->setVisible(truthValue(nav));
+            m_navAction->setChecked(truthValue(nav));  // the menu's tick follows the bar
+        m_startMaximized = truthValue(ini.value(QStringLiteral("ToolBars"), QStringLiteral("Maximized"), QStringLiteral("0")));
     }
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen();
 
     const QString title = param(QStringLiteral("Name_Prog_Title"));
-    if (!title.isEmpty())
-        setWindowTitle(title);
+    setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     m_status[0]->setText(kVersionText);
     m_status[1]->setText(param(QStringLiteral("Name_Prog_OutDoc")));
     SetParam_Query();
@@ -121,10 +123,10 @@ void TfMain::buildMenus()
     QMenu *view = menuBar()->addMenu(QStringLiteral("Вид"));
     QMenu *bars = view->addMenu(QStringLiteral("Панели инструментов"));
     bars->addAction(QStringLiteral("Рабочее меню"), this, &TfMain::openWorkMenu);
-    QAction *navAction = bars->addAction(QStringLiteral("Навигационная панель"));
-    navAction->setCheckable(true);
-    navAction->setChecked(true);
-    connect(navAction, &QAction::toggled, this, [this](bool on) { m_navigation->setVisible(on); });
+    m_navAction = bars->addAction(QStringLiteral("Навигационная панель"));
+    m_navAction->setCheckable(true);
+    m_navAction->setChecked(true);
+    connect(m_navAction, &QAction::toggled, this, [this](bool on) { m_navigation->setVisible(on); });
     view->addAction(QStringLiteral("Количество отображаемых записей в картотеке"), this, &TfMain::recordLimitDialog);
     QAction *reopen = view->addAction(QStringLiteral("Выполнить повторное открытие БД"), this, &TfMain::reopenDatabase);
     reopen->setToolTip(QStringLiteral("Для переоткрытия БД в случае потери связи"));
@@ -220,9 +222,11 @@ QMdiSubWindow *TfMain::addChild(TfFormStyle *form)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(form->windowIcon());
     // The frame takes the form's own size (its margins are known once it
-    // is shown); remembered geometry then wins.
+    // is shown); remembered geometry then wins. Beside a maximised window
+    // the area shows the new one maximised too, and it stays so.
     sub->show();
-    sub->resize(wanted + (sub->size() - form->size()));
+    if (!sub->isMaximized())
+        sub->resize(wanted + (sub->size() - form->size()));
     form->attachedToMainWindow();
     m_entries.append(sub);
     m_windowList->addItem(form->windowTitle());
@@ -501,6 +505,27 @@ void TfMain::showEvent(QShowEvent *event)
         openWorkMenu();
 }
 
+void TfMain::placeOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A normal window fits its screen with room for the frame and title.
+    const QRect avail = screen->availableGeometry();
+    const QSize room(avail.width() - kFrameRoom.width(), avail.height() - kFrameRoom.height());
+    resize(size().boundedTo(room));
+    move(avail.center() - QPoint(width() / 2, height() / 2) - QPoint(0, kFrameRoom.height() / 2));
+    move(std::max(pos().x(), avail.left()), std::max(pos().y(), avail.top()));
+}
+
+void TfMain::showAsLeft()
+{
+    if (m_startMaximized)
+        showMaximized();
+    else
+        show();
+}
+
 void TfMain::saveState()
 {
     if (FormStorage::iniPath().isEmpty())
@@ -511,9 +536,14 @@ void TfMain::saveState()
     if (QMdiSubWindow *active = m_mdi->activeSubWindow() ? m_mdi->activeSubWindow() : (m_entries.isEmpty() ? nullptr : m_entries.back().data()))
         state = active->isMinimized() ? 1 : (active->isMaximized() ? 2 : 0);
     ini.setValue(QStringLiteral("MainMenu"), QStringLiteral("WindowState"), QString::number(state));
-    ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("Height"), QString::number(height()));
-    ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("Width"), QString::number(width()));
-    ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("NavVisible"), m_navigation->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+    // A maximised window keeps the size it returns to, and says it was maximised.
+    const QSize normal = isMaximized() || isMinimized() ? normalGeometry().size() : size();
+    if (normal.isValid()) {
+        ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("Height"), QString::number(normal.height()));
+        ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("Width"), QString::number(normal.width()));
+    }
+    ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("Maximized"), isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(QStringLiteral("ToolBars"), QStringLiteral("NavVisible"), m_navAction->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     ini.save();
 }
 

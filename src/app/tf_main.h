@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -78,6 +79,9 @@ public:
     // nothing (the system is ending it): an edit not posted and changes cut
     // by a lost connection are dropped, the write transaction rolled back.
     void closeWithoutAsking();
+    // Shows the window as it was left: maximised, or in its normal size.
+    void showAsLeft();
+    QAction *navigationBarAction() const { return m_navAction; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -90,10 +94,12 @@ private:
     void removeEntry(QWidget *subWindow);
     void updateNavigationButtons();
     void saveState();
+    void placeOnScreen();
 
     static TfMain *s_instance;
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_navigation = nullptr;
+    QAction *m_navAction = nullptr;
     QComboBox *m_windowList = nullptr;
     QList<QPointer<QMdiSubWindow>> m_entries;
     QToolButton *m_prevButton = nullptr;
@@ -106,6 +112,7 @@ private:
     bool m_menuOpenFlag = false;
     int m_menuWindowState = 0;
     bool m_shownOnce = false;
+    bool m_startMaximized = false;
 };
 
 } // namespace zelvar

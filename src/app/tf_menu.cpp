@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace zelvar {
@@ -113,11 +115,28 @@ QTreeWidgetItem *build(const Node &node, QTreeWidgetItem *parent, QTreeWidget *t
 {
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     item->setText(0, QString::fromUtf8(node.text));
+    item->setToolTip(0, item->text(0));
     const QStyle *style = tree->style();
     item->setIcon(0, node.command ? style->standardIcon(QStyle::SP_FileIcon) : style->standardIcon(QStyle::SP_DirIcon));
     for (const Node &child : node.children)
         build(child, item, tree);
     return item;
+}
+
+// The width that shows every caption of the tree, expanded or not, whole.
+int widthOfCaptions(const QTreeWidget *tree)
+{
+    const QFontMetrics fm(tree->font());
+    int widest = 0;
+    std::function<void(const QTreeWidgetItem *, int)> walk = [&](const QTreeWidgetItem *item, int depth) {
+        widest = std::max(widest, (depth + 1) * tree->indentation() + tree->iconSize().width() + 8
+                                      + fm.horizontalAdvance(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i), 0);
+    return widest + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * tree->frameWidth() + 16;
 }
 
 // Enter on a node runs it, as a double-click does.
@@ -136,6 +155,8 @@ protected:
         QTreeWidget::keyPressEvent(e);
     }
 };
+
+constexpr int kMostWidth = 900;
 
 } // namespace
 
@@ -167,8 +188,10 @@ TfMenu::TfMenu(const QString &articlesCaption, Runner runner, QWidget *parent)
     m_tree->setFont(f);
     m_tree->setIconSize(QSize(20, 20));
     build(menuTree(), nullptr, m_tree);
-    if (QTreeWidgetItem *p1 = findNode(QString::fromLatin1(kArticlesNode)))
+    if (QTreeWidgetItem *p1 = findNode(QString::fromLatin1(kArticlesNode))) {
         p1->setText(0, articlesCaption);
+        p1->setToolTip(0, articlesCaption);
+    }
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     m_tree->topLevelItem(0)->setExpanded(true);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { runSelected(); });
@@ -177,7 +200,11 @@ TfMenu::TfMenu(const QString &articlesCaption, Runner runner, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tree);
-    resize(560, 520);
+    // Wide enough for the longest caption; a remembered size narrower than
+    // that would cut them again, so it is the least width too.
+    const int wide = std::min(widthOfCaptions(m_tree), kMostWidth);
+    setMinimumWidth(wide);
+    resize(std::max(560, wide), 520);
 }
 
 QTreeWidgetItem *TfMenu::findNode(const QString &text) const

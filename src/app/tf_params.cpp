@@ -113,8 +113,8 @@ void TfParams::buildGrid()
     m_grid->setDatasetModel(TDM::instance()->model(QStringLiteral("dsParams")));
     m_grid->setColumns({
         {kStatus, QStringLiteral("Статус параметра"), statusWidth, true},
-        {kDescription, QStringLiteral("Наименование параметра"), fm.averageCharWidth() * 36, true},
-        {kValue, QStringLiteral("Значение"), fm.averageCharWidth() * 66, false},
+        {kDescription, QStringLiteral("Наименование параметра"), m_grid->widthForCharacters(36), true},
+        {kValue, QStringLiteral("Значение"), m_grid->widthForCharacters(66), false},
     });
     m_grid->setColumnDelegate(kStatus, [](ui::DataGrid *grid) { return new StatusDelegate(grid); });
     m_grid->setColumnDelegate(kValue, [this](ui::DataGrid *grid) {

@@ -9,6 +9,7 @@
 #include "reference/reference_windows.h"
 #include "reference/tf_directory.h"
 #include "ui/dialogs.h"
+#include "ui/input_checks.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -79,10 +80,7 @@ public:
             QString name = m_label;
             if (name.endsWith(QLatin1Char(':')))
                 name.chop(1);
-            ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
-                                            .arg(name)
-                                            .arg(text().size())
-                                            .arg(m_maxLength));
+            ui::dialogs().warning(this, ui::tooLongText(name, text().size(), m_maxLength));
             return;
         }
         QDialog::accept();
@@ -286,10 +284,7 @@ bool TfAdress::fitsColumn(const QString &text, const QString &fieldLabel)
     const int max = f >= 0 ? m_dataset->fields()[size_t(f)].length : 0;
     if (max <= 0 || text.size() <= max)
         return true;
-    ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
-                                    .arg(fieldLabel)
-                                    .arg(text.size())
-                                    .arg(max));
+    ui::dialogs().warning(this, ui::tooLongText(fieldLabel, text.size(), max));
     return false;
 }
 

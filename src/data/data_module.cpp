@@ -1,4 +1,5 @@
 #include "data/data_module.h"
+#include "data/application_title.h"
 #include "data/checked_names.h"
 
 #include "data/dataset_model.h"
@@ -455,8 +456,8 @@ bool TDM::OpenDs(QString *error)
     if (!openOne(QStringLiteral("dParams")))
         return false;
     const QString title = param(QStringLiteral("Name_Prog_Sys_Tray"));
-    if (!title.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::setApplicationDisplayName(title);
+    if (!title.isEmpty())
+        setApplicationTitle(title);
     if (!openOne(QStringLiteral("dSpisok_Reg_Post")))
         return false;
     // The 1000 ms waits of the three delayed details are part of their declaration.
@@ -686,6 +687,14 @@ std::optional<QString> TDM::helpText(int number)
     if (row < 0)
         return std::nullopt;
     return help->value(row, QStringLiteral("TEXT")).toString();
+}
+
+void TDM::setRecordLimit(int limit)
+{
+    m_recordLimit = limit;
+    m_config.recordLimit = QString::number(limit);  // the next OpenDs keeps it
+    for (Dataset *d : std::as_const(m_recordLimited))
+        d->setParam(QStringLiteral("CNT_GRID"), limit);
 }
 
 } // namespace zelvar

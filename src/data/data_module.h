@@ -45,11 +45,8 @@ public:
     QString DBName() const { return m_config.dataBasePath; }
     QString databaseName() const { return m_config.databaseName(); }
     int RecordLimit() const { return m_recordLimit; }
-    void setRecordLimit(int limit)
-    {
-        m_recordLimit = limit;
-        m_config.recordLimit = QString::number(limit);  // the next OpenDs keeps it
-    }
+    // The shared lists read the new limit on their next query.
+    void setRecordLimit(int limit);
 
     // ---- connection ----
     void connectDatabase();          // throws fb::Error when refused

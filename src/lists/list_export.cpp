@@ -27,6 +27,50 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// The number formats of typed cells, made once a workbook.
+struct CellFormats
+{
+    explicit CellFormats(lxw_workbook *book)
+        : money(workbook_add_format(book))
+        , date(workbook_add_format(book))
+        , dateTime(workbook_add_format(book))
+    {
+        format_set_num_format(money, "#,##0.00");
+        format_set_num_format(date, "dd.mm.yyyy");
+        format_set_num_format(dateTime, "dd.mm.yyyy hh:mm");
+    }
+    lxw_format *money;
+    lxw_format *date;
+    lxw_format *dateTime;
+};
+
+void writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const ExportCell &cell, const CellFormats &formats)
+{
+    switch (cell.kind) {
+    case ExportCell::Kind::Number:
+        worksheet_write_number(sheet, row, column, cell.number, nullptr);
+        return;
+    case ExportCell::Kind::Money:
+        worksheet_write_number(sheet, row, column, cell.number, formats.money);
+        return;
+    case ExportCell::Kind::Date:
+    case ExportCell::Kind::DateTime: {
+        if (!cell.when.isValid())
+            return;
+        const QDate d = cell.when.date();
+        const QTime t = cell.when.time();
+        lxw_datetime when{d.year(), uint8_t(d.month()), uint8_t(d.day()), uint8_t(t.hour()), uint8_t(t.minute()), double(t.second())};
+        worksheet_write_datetime(sheet, row, column, &when,
+                                 cell.kind == ExportCell::Kind::Date ? formats.date : formats.dateTime);
+        return;
+    }
+    case ExportCell::Kind::Text:
+        if (!cell.text.isEmpty())
+            worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
+        return;
+    }
+}
+
 } // namespace
 
 bool writeXlsx(const QString &path, const ExportTable &table, const XlsxTexts &texts, const ExportProgress &progress,
@@ -46,10 +90,12 @@ bool writeXlsx(const QString &path, const ExportTable &table, const XlsxTexts &t
         worksheet_write_string(sheet, 0, 0, texts.settingName.toUtf8().constData(), nullptr);
         for (int c = 0; c < table.titles.size(); ++c)
             worksheet_write_string(sheet, 1, lxw_col_t(c), table.titles[c].toUtf8().constData(), nullptr);
+        CellFormats formats(book);
         for (int r = 0; r < table.rows && !cancelled; ++r) {
             for (int c = 0; c < table.titles.size(); ++c) {
-                const QString text = table.cell(r, c);
-                if (!text.isEmpty())
+                if (table.typed)
+                    writeCell(sheet, lxw_row_t(r + 2), lxw_col_t(c), table.typed(r, c), formats);
+                else if (const QString text = table.cell(r, c); !text.isEmpty())
                     worksheet_write_string(sheet, lxw_row_t(r + 2), lxw_col_t(c), text.toUtf8().constData(), nullptr);
             }
             if (progress && (r % kProgressStep == 0 || r + 1 == table.rows))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -7,13 +8,24 @@
 
 namespace zelvar::lists {
 
+// A cell as the spreadsheet types it, so numbers and sums stay numbers.
+struct ExportCell
+{
+    enum class Kind { Text, Number, Money, Date, DateTime };
+    Kind kind = Kind::Text;
+    QString text;         // Text; also what the other kinds show in the list
+    double number = 0;    // Number, Money
+    QDateTime when;       // Date, DateTime
+};
+
 // A table to export: its column titles, its row count and the display
-// text of each cell.
+// text of each cell; typed, when set, gives the spreadsheet's cells.
 struct ExportTable
 {
     QStringList titles;
     int rows = 0;
     std::function<QString(int row, int column)> cell;
+    std::function<ExportCell(int row, int column)> typed;
 };
 
 // Called as rows are written; false cancels the export.

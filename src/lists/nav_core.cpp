@@ -2,7 +2,9 @@
 
 #include "base/win1251.h"
 #include "lists/nav_types.h"
+#include "ui/input_checks.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace zelvar::lists {
@@ -499,6 +501,69 @@ NavStatement NavCore::build() const
         lines << QStringLiteral("order by ") + order.join(QLatin1Char(','));
     st.sql = lines.join(QLatin1Char('\n'));
     return st;
+}
+
+// ---- values checked before a statement runs ----
+
+namespace {
+
+// As the engine takes a date literal: dd.mm.yyyy, yyyy-mm-dd, a time after
+// it for a timestamp, or one of its words.
+bool isDateText(const QString &text, bool withTime)
+{
+    const QString t = text.trimmed();
+    static const QStringList words{QStringLiteral("TODAY"), QStringLiteral("NOW"), QStringLiteral("YESTERDAY"), QStringLiteral("TOMORROW")};
+    if (words.contains(t, Qt::CaseInsensitive))
+        return true;
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(\\s+\\d{1,2}:\\d{2}(:\\d{2})?)?$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(\\s+\\d{1,2}:\\d{2}(:\\d{2})?)?$"));
+    if (const auto m = dotted.match(t); m.hasMatch())
+        return (withTime || m.captured(4).isEmpty()) && QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()).isValid();
+    if (const auto m = iso.match(t); m.hasMatch())
+        return (withTime || m.captured(4).isEmpty()) && QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid();
+    return false;
+}
+
+bool isNumberText(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+bool takesValues(const QString &condition)
+{
+    using namespace cond;
+    return condition == Equal || condition == NotEqual || condition == Greater || condition == Less || condition == NotLess
+           || condition == NotGreater || condition == InList || condition == NotInList || condition == InRange
+           || condition == NotInRange;
+}
+
+} // namespace
+
+std::optional<QString> NavCore::valueProblem() const
+{
+    for (int r = 1; r < m_grid.rowCount(); ++r) {
+        const QString condition = conditionOf(r);
+        const TRecQuery *rec = record(r);
+        if (!rec || !takesValues(condition))
+            continue;
+        const bool date = rec->tip == ftDate || rec->tip == ftDateTime;
+        const bool number = isNumericTip(rec->tip);
+        if (!date && !number)
+            continue;
+        const bool several = condition == cond::InList || condition == cond::NotInList || condition == cond::InRange
+                             || condition == cond::NotInRange;
+        const QStringList values = several ? valueOf(r).split(QLatin1Char('/')) : QStringList{valueOf(r)};
+        for (const QString &value : values) {
+            if (value.trimmed().isEmpty())
+                continue;  // the statement's own rules say what an empty value means
+            if (date && !isDateText(value, rec->tip == ftDateTime))
+                return ui::notADate(rec->title, value);
+            if (number && !isNumberText(value))
+                return ui::notANumber(rec->title, value);
+        }
+    }
+    return std::nullopt;
 }
 
 // ---- formulas ----

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
 #include <vector>
 
 namespace zelvar::lists {
@@ -94,6 +95,10 @@ public:
 
     // The statement of the present setting; throws NavBuildError.
     NavStatement build() const;
+    // The first condition value that is not what its field holds (a date
+    // that does not exist, letters for a number), said for the user naming
+    // the field; nullopt when every value can be compared.
+    std::optional<QString> valueProblem() const;
 
 private:
     ConditionGrid m_grid;

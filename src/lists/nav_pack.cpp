@@ -4,6 +4,7 @@
 
 #include "base/value_error.h"
 #include "base/win1251.h"
+#include "text/plural.h"
 
 #include <QtEndian>
 
@@ -146,7 +147,7 @@ bool unpackNav(const QByteArray &bytes, std::vector<PackedFile> &files, QString 
             return fail(error, kCut);
         total += size;
         if (size > NavPackLimits::kMaxFileSize || total > NavPackLimits::kMaxTotalSize)
-            return fail(error, QStringLiteral("Файл поврежден: недопустимый размер файла \"%1\" (%2 байт).").arg(f.name).arg(size));
+            return fail(error, QStringLiteral("Файл поврежден: недопустимый размер файла \"%1\" (%2).").arg(f.name, text::countOf(qint64(size), text::nouns::bytes)));
         if (at >= bytes.size())
             return fail(error, kCut);
         if (!inflateEntry(bytes, at, size, f.content, f.name, error))

@@ -4,6 +4,7 @@
 #include "base/ini_file.h"
 #include "base/regular_file.h"
 #include "lists/nav_core.h"
+#include "text/plural.h"
 #include "ui/dialogs.h"
 
 #include <QDir>
@@ -92,6 +93,25 @@ QString NavStore::tmpGrPath() const
 bool NavStore::isValidName(const QString &name)
 {
     return isPlainSettingsFileName(name + QStringLiteral(".dat")) && name.trimmed() == name;
+}
+
+std::optional<QString> NavStore::nameProblem(const QString &name)
+{
+    if (isValidName(name))
+        return std::nullopt;
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Введите имя настройки.");
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            return QStringLiteral("Имя настройки не может содержать символы / \\ : и переводы строк.");
+    if (name.contains(QLatin1String("..")))
+        return QStringLiteral("Имя настройки не может содержать две точки подряд.");
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("Имя настройки не может начинаться с точки.");
+    if (name.trimmed() != name)
+        return QStringLiteral("Имя настройки не может начинаться или кончаться пробелом.");
+    return QStringLiteral("Имя настройки слишком длинное: допускается не более %1.")
+        .arg(text::countOf(NavPackLimits::kMaxNameBytes - 4, text::nouns::characters));
 }
 
 QStringList NavStore::loadNames() const

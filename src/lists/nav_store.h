@@ -51,6 +51,9 @@ public:
     // A setting name that makes files of the folder: not empty, no folders,
     // no "..", no characters a file name cannot hold.
     static bool isValidName(const QString &name);
+    // Why a name cannot name a setting's files, said for the user; nullopt
+    // when it can.
+    static std::optional<QString> nameProblem(const QString &name);
 
     // The column expressions saved and imported settings are held to,
     // once the list's own columns are known (the navigator sets it; a

@@ -350,6 +350,17 @@ TNavigator::~TNavigator()
     delete m_model;
 }
 
+QVariantMap TNavigator::queryParams() const
+{
+    QVariantMap params = m_paramQuery;
+    // The limit may have changed in its dialog since the list was opened.
+    if (const TDM *dm = TDM::instance())
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (it.key().compare(QLatin1String("Cnt_Grid"), Qt::CaseInsensitive) == 0)
+                it.value() = dm->RecordLimit();
+    return params;
+}
+
 void TNavigator::buildWidgets()
 {
     auto *layout = new QVBoxLayout(this);
@@ -494,7 +505,8 @@ bool TNavigator::loadDefaultSetting(bool creating)
     m_setNav->locate({QStringLiteral("ID")}, {m_id});
     if (m_ds) {
         m_ds->setSelectSql(defaults->query);
-        for (auto it = m_paramQuery.begin(); it != m_paramQuery.end(); ++it)
+        const QVariantMap params = queryParams();
+        for (auto it = params.begin(); it != params.end(); ++it)
             m_ds->setParam(it.key(), it.value());
     }
     const NavStore::Load loaded = m_store.loadDefault(m_core, *defaults);
@@ -552,7 +564,11 @@ void TNavigator::saveSetting()
     if (!answer)
         return;
     const QString name = answer->trimmed();
-    if (!NavStore::isValidName(name) || !m_store.save(m_core, name)) {
+    if (const std::optional<QString> problem = NavStore::nameProblem(name)) {
+        ui::dialogs().warning(this, *problem);
+        return;
+    }
+    if (!m_store.save(m_core, name)) {
         ui::dialogs().error(this, QStringLiteral("Ошибка сохранения файла!"));
         return;
     }
@@ -640,12 +656,11 @@ void TNavigator::takeWidthsBack()
 {
     if (!m_ds || !m_ds->isOpen() || !m_gr)
         return;
-    const int charWidth = std::max(1, m_gr->fontMetrics().averageCharWidth());
     for (const auto &[row, field] : m_layout) {
         TRecQuery *rec = m_core.record(row);
         const int column = m_gr->columnOf(field);
         if (rec && rec->grColumn && m_core.hasOutput(row) && column >= 0 && !m_gr->isColumnHidden(column))
-            rec->grColumnWidth = std::max(1, (m_gr->columnWidth(column) - 8) / charWidth);
+            rec->grColumnWidth = m_gr->charactersForWidth(m_gr->columnWidth(column));
     }
 }
 
@@ -660,6 +675,12 @@ bool TNavigator::Execute()
         st = m_core.build();
     } catch (const NavBuildError &) {
         ui::dialogs().error(this, QStringLiteral("Ошибка формирования запроса к данным!"));
+        return false;
+    }
+    // What the engine would refuse in English is said here, and the
+    // navigator stays open for mending.
+    if (const std::optional<QString> problem = m_core.valueProblem()) {
+        ui::dialogs().warning(this, *problem);
         return false;
     }
     emit aboutToExecute();
@@ -684,7 +705,8 @@ bool TNavigator::Execute()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     m_ds->setSelectSql(st.sql);
-    for (auto it = m_paramQuery.begin(); it != m_paramQuery.end(); ++it)
+    const QVariantMap params = queryParams();
+    for (auto it = params.begin(); it != params.end(); ++it)
         m_ds->setParam(it.key(), it.value());
     for (auto it = st.params.begin(); it != st.params.end(); ++it)
         m_ds->setParam(it.key(), it.value());
@@ -711,7 +733,6 @@ void TNavigator::layoutGrid(const NavStatement &st)
 {
     if (!m_gr)
         return;
-    const int charWidth = std::max(1, m_gr->fontMetrics().averageCharWidth());
     QList<ui::DataGrid::Column> columns;
     for (size_t k = 0; k < st.columns.size(); ++k) {
         const TRecQuery *rec = m_core.record(st.columns[k].row);
@@ -719,7 +740,7 @@ void TNavigator::layoutGrid(const NavStatement &st)
         m_layout.emplace_back(st.columns[k].row, field);
         if (!st.columns[k].visible || !rec)
             continue;
-        const int width = rec->grColumnWidth > 0 ? rec->grColumnWidth * charWidth + 8 : -1;
+        const int width = rec->grColumnWidth > 0 ? m_gr->widthForCharacters(rec->grColumnWidth) : -1;
         columns << ui::DataGrid::Column{field, rec->title, width, true};
     }
     m_gr->setColumns(columns);

@@ -124,6 +124,9 @@ public:
     ui::DataGrid *grid() const { return m_gr; }
     int id_dSet_Nav() const { return m_id; }
     const QString &FromQuery() const { return m_core.fromQuery(); }
+    // The parameters every statement of the list gets: those it was created
+    // with, the record limit as the data module has it now.
+    QVariantMap queryParams() const;
 
     // Status panel 1: the setting in use, or "по умолчанию".
     QString settingName() const;

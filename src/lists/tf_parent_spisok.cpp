@@ -4,10 +4,12 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "text/plural.h"
 #include "ui/dialogs.h"
 #include "ui/grid_frozen_columns.h"
 #include "ui/grid_header.h"
 #include "ui/grid_row_selection.h"
+#include "ui/input_checks.h"
 #include "ui/record_navigator.h"
 #include "ui/wait_form.h"
 
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -54,14 +57,33 @@ bool isTextField(const Field &f)
 }
 
 // A typed value as the field's type compares it.
-QVariant typedValue(const Field &f, const QString &text)
+// The value a text stands for in a column of f's type; nullopt when it
+// stands for none (letters for a number, a date that does not exist),
+// which would otherwise compare as 0 or fail.
+std::optional<QVariant> typedValue(const Field &f, const QString &text)
 {
-    if (f.type == ColumnType::Date || f.type == ColumnType::Timestamp) {
+    switch (f.type) {
+    case ColumnType::Date:
+    case ColumnType::Timestamp: {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        if (d.isValid())
-            return f.type == ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
+        if (!d.isValid())
+            return std::nullopt;
+        return f.type == ColumnType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
     }
-    return text;
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+    case ColumnType::BigInt:
+    case ColumnType::Decimal:
+    case ColumnType::Float:
+    case ColumnType::Double: {
+        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+        if (!number.match(text.trimmed()).hasMatch())
+            return std::nullopt;
+        return text.trimmed();
+    }
+    default:
+        return text;
+    }
 }
 
 } // namespace
@@ -321,7 +343,8 @@ void TfParent_Spisok::afterExecute()
 
 void TfParent_Spisok::selectionChanged()
 {
-    m_status->showMessage(QStringLiteral("Выделено ") + QString::number(m_grid->rowSelection()->count()) + QStringLiteral(" записей"));
+    m_status->showMessage(QStringLiteral("Выделено ")
+                          + text::countOf(m_grid->rowSelection()->count(), text::nouns::records));
 }
 
 QString TfParent_Spisok::vID_nav(ui::DataGrid *grid)
@@ -448,7 +471,14 @@ void TfParent_Spisok::searchColumn(int logicalColumn)
         p.value = value->toUpper();
     } else {
         p.op = Predicate::Op::Equal;
-        p.value = typedValue(field, *value);
+        const std::optional<QVariant> typed = typedValue(field, *value);
+        if (!typed) {
+            const bool date = field.type == ColumnType::Date || field.type == ColumnType::Timestamp;
+            ui::dialogs().warning(this, (date ? ui::notADate(title, *value) : ui::notANumber(title, *value))
+                                            + QStringLiteral(" Записей не найдено."));
+            return;
+        }
+        p.value = *typed;
     }
     m_search = p;
     setFilterChecked(true);
@@ -573,6 +603,44 @@ lists::ExportTable TfParent_Spisok::gridTable() const
     t.cell = [model, columns](int row, int column) {
         return model->index(row, columns[column]).data(Qt::DisplayRole).toString();
     };
+    Dataset *ds = m_grid->dataset();
+    t.typed = [model, columns, ds](int row, int column) {
+        lists::ExportCell cell;
+        const QModelIndex index = model->index(row, columns[column]);
+        cell.text = index.data(Qt::DisplayRole).toString();
+        if (!ds || columns[column] >= int(ds->fields().size()) || cell.text.isEmpty())
+            return cell;
+        const Field &f = ds->fields()[size_t(columns[column])];
+        switch (f.type) {
+        case ColumnType::SmallInt:
+        case ColumnType::Integer:
+        case ColumnType::BigInt:
+        case ColumnType::Float:
+        case ColumnType::Double:
+        case ColumnType::Decimal: {
+            // The shown text is exact (money has its two places); the sheet reads it as a number.
+            bool ok = false;
+            const double number = QString(cell.text).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (ok) {
+                cell.kind = f.type == ColumnType::Decimal && f.scale == 2 ? lists::ExportCell::Kind::Money : lists::ExportCell::Kind::Number;
+                cell.number = number;
+            }
+            break;
+        }
+        case ColumnType::Date:
+        case ColumnType::Timestamp: {
+            const QVariant v = ds->value(row, columns[column]);
+            cell.when = v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            if (cell.when.isValid())
+                cell.kind = f.type == ColumnType::Date || cell.when.time() == QTime(0, 0) ? lists::ExportCell::Kind::Date
+                                                                                              : lists::ExportCell::Kind::DateTime;
+            break;
+        }
+        default:
+            break;
+        }
+        return cell;
+    };
     return t;
 }
 
@@ -640,7 +708,8 @@ QString TfParent_Spisok::ExportToExcel(TNavigator *nav, const QString &path)
         return QString();
     }
     if (!ui::dialogs().openUrl(QUrl::fromLocalFile(file)))
-        ui::dialogs().error(this, QStringLiteral("Класс не зарегистрирован (Excel не установлен в системе"));
+        ui::dialogs().information(this, QStringLiteral("Программа для просмотра таблиц не установлена.\nТаблица сохранена в файл:\n%1")
+                                            .arg(QDir::toNativeSeparators(file)));
     return file;
 }
 

@@ -4,10 +4,11 @@
 #include "data/dataset.h"
 #include "reference/tf_directory.h"
 #include "reference/tf_structura.h"
+#include "ui/date_edit.h"
 #include "ui/dialogs.h"
+#include "ui/input_checks.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -24,9 +25,6 @@
 namespace zelvar::reference {
 
 namespace {
-
-// An empty date is the date edit's lowest date, shown as a blank.
-const QDate kNoDate(1900, 1, 1);
 
 // The edit box of a long one-line text: it wraps, so the whole text is in
 // view, but takes no line breaks; Enter goes to the dialog's OK.
@@ -59,6 +57,15 @@ protected:
 
 // A one-line text this long is edited in a wrapping box.
 constexpr int kWrapFrom = 100;
+
+// A field's label as the user reads it in a message.
+QString fieldName(const EditField &f)
+{
+    QString name = f.label.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
 
 bool isTextColumn(const Field &f)
 {
@@ -219,23 +226,9 @@ void DirectoryEditDialog::build()
             break;
         }
         case EditKind::Date: {
-            auto *box = new QWidget(this);
-            auto *row = new QHBoxLayout(box);
-            row->setContentsMargins(0, 0, 0, 0);
-            auto *dateEdit = new QDateEdit(box);
-            dateEdit->setObjectName(QStringLiteral("Date"));
-            dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-            dateEdit->setCalendarPopup(true);
-            dateEdit->setMinimumDate(kNoDate);
-            dateEdit->setSpecialValueText(QStringLiteral(" "));
-            auto *clear = new QToolButton(box);
-            clear->setText(QStringLiteral("×"));
-            clear->setToolTip(QStringLiteral("Очистить"));
-            connect(clear, &QToolButton::clicked, dateEdit, [dateEdit] { dateEdit->setDate(kNoDate); });
-            row->addWidget(dateEdit);
-            row->addWidget(clear);
-            row->addStretch();
-            e.editor = box;
+            auto *date = new ui::DateEdit(this);
+            date->setFieldName(fieldName(f));
+            e.editor = date;
             break;
         }
         case EditKind::Lookup: {
@@ -320,7 +313,7 @@ void DirectoryEditDialog::setEditorValue(const QString &field, const QVariant &v
             static_cast<QComboBox *>(e.editor)->setCurrentIndex(null ? -1 : v.toInt());
             break;
         case EditKind::Date:
-            e.editor->findChild<QDateEdit *>()->setDate(null ? kNoDate : v.toDate());
+            static_cast<ui::DateEdit *>(e.editor)->setDate(null ? QDate() : v.toDate());
             break;
         case EditKind::Lookup:
             static_cast<LookupBox *>(e.editor)->setValue(v);
@@ -348,8 +341,8 @@ QVariant DirectoryEditDialog::editorValue(const QString &field) const
             return i < 0 ? QVariant() : QVariant(i);
         }
         case EditKind::Date: {
-            const QDate d = e.editor->findChild<QDateEdit *>()->date();
-            return d == kNoDate ? QVariant() : QVariant(d);
+            const QDate d = static_cast<ui::DateEdit *>(e.editor)->date();
+            return d.isValid() ? QVariant(d) : QVariant();
         }
         case EditKind::Lookup:
             return static_cast<LookupBox *>(e.editor)->value();
@@ -371,6 +364,14 @@ void DirectoryEditDialog::updateOk()
         m_ok->setEnabled(!editorValue(m_entries.front().description.field).toString().trimmed().isEmpty());
 }
 
+bool DirectoryEditDialog::checkDates()
+{
+    for (const Entry &e : m_entries)
+        if (auto *date = qobject_cast<ui::DateEdit *>(e.editor); date && !date->check())
+            return false;
+    return true;
+}
+
 bool DirectoryEditDialog::checkLengths()
 {
     for (const Entry &e : m_entries) {
@@ -379,13 +380,7 @@ bool DirectoryEditDialog::checkLengths()
         const QString text = editorValue(e.description.field).toString();
         if (text.size() <= e.maxLength)
             continue;
-        QString name = e.description.label.trimmed();
-        if (name.endsWith(QLatin1Char(':')))
-            name.chop(1);
-        ui::dialogs().warning(this, QStringLiteral("Слишком длинный текст в поле «%1»: %2 знаков, допускается не более %3.")
-                                        .arg(name)
-                                        .arg(text.size())
-                                        .arg(e.maxLength));
+        ui::dialogs().warning(this, ui::tooLongText(fieldName(e.description), text.size(), e.maxLength));
         e.editor->setFocus();
         return false;
     }
@@ -399,7 +394,7 @@ void DirectoryEditDialog::accept()
         QDialog::reject();  // an input box without its first value adds nothing
         return;
     }
-    if (!checkLengths())
+    if (!checkDates() || !checkLengths())
         return;
     for (const Entry &e : m_entries) {
         QVariant v = editorValue(e.description.field);

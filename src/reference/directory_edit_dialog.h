@@ -62,7 +62,7 @@ public:
     DirectoryEditDialog(const DirectoryDescription &description, Dataset *dataset, QWidget *parent = nullptr);
 
     // The editor of a field (QLineEdit, QPlainTextEdit, QComboBox,
-    // QDateEdit or LookupBox), found by the field's name.
+    // ui::DateEdit or LookupBox), found by the field's name.
     QWidget *editor(const QString &field) const;
     LookupBox *lookup(const QString &field) const;
     QPushButton *okButton() const { return m_ok; }
@@ -82,6 +82,7 @@ private:
     };
     void build();
     void load();
+    bool checkDates();
     bool checkLengths();
     void updateOk();
 

@@ -8,11 +8,13 @@
 #include "base/ini_file.h"
 #include "reference/directory_edit_dialog.h"
 #include "reference/find_dialog.h"
+#include "text/plural.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_header.h"
 #include "ui/grid_item_delegate.h"
 #include "ui/grid_row_selection.h"
+#include "ui/input_checks.h"
 #include "ui/record_navigator.h"
 
 #include <QAction>
@@ -157,10 +159,9 @@ TfDirectory *TfDirectory::existing(const QString &className)
 
 QSize TfDirectory::sizeHint() const
 {
-    const int charWidth = fontMetrics().averageCharWidth();
     int width = 60;
     for (const ColumnDescription &c : m_description.columns)
-        width += c.chars * charWidth + 12;
+        width += m_grid ? m_grid->widthForCharacters(c.chars) : c.chars * fontMetrics().averageCharWidth();
     return {std::clamp(std::max(width, m_toolBar->sizeHint().width() + 20), 480, 1200), 520};
 }
 
@@ -216,10 +217,9 @@ void TfDirectory::buildGrid()
 {
     // By the data source's name: "dSp_..." alone would read as "ds" + "p_...".
     m_grid->setDatasetModel(TDM::instance()->model(QStringLiteral("ds") + m_description.dataset.mid(1)));
-    const int charWidth = m_grid->fontMetrics().averageCharWidth();
     QList<ui::DataGrid::Column> columns;
     for (const ColumnDescription &c : m_description.columns)
-        columns.append({c.field, c.title, c.chars * charWidth + 12, true});
+        columns.append({c.field, c.title, m_grid->widthForCharacters(c.chars), true});
     m_grid->setColumns(columns);
     for (const ColumnDescription &c : m_description.columns)
         if (c.lookup.isSet() || !c.choices.isEmpty())
@@ -264,8 +264,8 @@ QString TfDirectory::statusText() const
 
 void TfDirectory::updateStatus()
 {
-    m_status->setText(QStringLiteral("Выделено ") + QString::number(m_grid->rowSelection()->count())
-                      + QStringLiteral(" записей"));
+    m_status->setText(QStringLiteral("Выделено ")
+                      + text::countOf(m_grid->rowSelection()->count(), text::nouns::records));
 }
 
 void TfDirectory::setChooseEnabled(bool enabled)
@@ -326,8 +326,8 @@ void TfDirectory::deleteRecords()
     ui::GridRowSelection *selection = m_grid->rowSelection();
     if (!selection->isEmpty()) {
         const QVariantList keys = selection->keys();
-        if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить ") + QString::number(keys.size())
-                                              + QStringLiteral(" запись из справочника?"),
+        if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить ") + text::countOf(keys.size(), text::nouns::records)
+                                              + QStringLiteral(" из справочника?"),
                                     ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение")))
             return;
         for (const QVariant &key : keys) {
@@ -373,6 +373,16 @@ void TfDirectory::setFilter(bool on)
 
 bool TfDirectory::applyFilter(const QString &text)
 {
+    // A text longer than the field can be in no row; the database would
+    // only refuse it in its own words.
+    const int fi = m_dataset->fieldIndex(m_description.searchField);
+    if (fi >= 0) {
+        const Field &f = m_dataset->fields()[size_t(fi)];
+        if (f.length > 0 && (f.type == ColumnType::VarChar || f.type == ColumnType::Char) && text.size() > f.length) {
+            ui::dialogs().warning(this, ui::tooLongText(searchTitle(), text.size(), f.length));
+            return false;
+        }
+    }
     const int key = m_dataset->fieldIndex(QStringLiteral("ID"));
     const QVariant current = key >= 0 ? m_dataset->value(QStringLiteral("ID")) : QVariant();
     m_dataset->close();
@@ -398,6 +408,14 @@ bool TfDirectory::applyFilter(const QString &text)
     if (!current.isNull() && current.isValid())
         m_dataset->locate({QStringLiteral("ID")}, {current});
     return false;
+}
+
+QString TfDirectory::searchTitle() const
+{
+    for (const auto &c : m_description.columns)
+        if (c.field.compare(m_description.searchField, Qt::CaseInsensitive) == 0)
+            return c.title.trimmed();
+    return m_description.searchField;
 }
 
 void TfDirectory::removeFilter()

@@ -78,6 +78,7 @@ private:
     void buildGrid();
     void runEditor();
     void removeFilter();
+    QString searchTitle() const;
     void updateStatus();
     void saveLayout();
 

@@ -1,8 +1,9 @@
 #include "ui/data_grid.h"
 
 #include "data/dataset_model.h"
-#include "base/ini_file.h"
 #include "base/decimal.h"
+#include "base/ini_file.h"
+#include "data/display_format.h"
 #include "ui/dialogs.h"
 #include "ui/grid_footer.h"
 #include "ui/grid_frozen_columns.h"
@@ -21,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -259,7 +261,7 @@ void DataGrid::applyColumns()
             if (!col.title.isEmpty())
                 m_model->setTitle(col.field, col.title);
             if (col.width > 0)
-                setColumnWidth(logical, col.width);
+                setColumnWidth(logical, std::max(col.width, leastWidth(logical)));
             else
                 resizeColumnToContents(logical);
         }
@@ -268,6 +270,44 @@ void DataGrid::applyColumns()
     m_frozen->sync();
     applyDelegates();
     showSortMarkers();
+}
+
+int DataGrid::cellPadding() const
+{
+    // What the style puts around a cell's text, and a little air.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+}
+
+int DataGrid::characterWidth() const
+{
+    // Digits and Cyrillic letters as lists hold them; Latin-based averages
+    // are narrower and cut Russian words.
+    static const QString sample = QStringLiteral("0123456789АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯабвгдежзиклмнопрстуфхцчшщыэюя");
+    const QFontMetrics fm(font());
+    return std::max(fm.horizontalAdvance(QLatin1Char('0')),
+                    (fm.horizontalAdvance(sample) + int(sample.size()) - 1) / int(sample.size()));
+}
+
+int DataGrid::widthForCharacters(int characters) const
+{
+    return characters * characterWidth() + cellPadding();
+}
+
+int DataGrid::charactersForWidth(int width) const
+{
+    return std::max(1, (width - cellPadding() + characterWidth() / 2) / characterWidth());
+}
+
+int DataGrid::leastWidth(int logicalColumn) const
+{
+    // A date is never cut.
+    const Dataset *ds = dataset();
+    if (!ds || logicalColumn < 0 || logicalColumn >= int(ds->fields().size()))
+        return 0;
+    const ColumnType type = ds->fields()[size_t(logicalColumn)].type;
+    if (type != ColumnType::Date && type != ColumnType::Timestamp)
+        return 0;
+    return QFontMetrics(font()).horizontalAdvance(QStringLiteral("00.00.0000")) + cellPadding();
 }
 
 // ---- look ----
@@ -715,10 +755,11 @@ QString DataGrid::footerText(int logicalColumn) const
     }
     if (kind == FooterKind::Count)
         return QString::number(count);
+    // A total reads like the cells above it.
     if (f.type == ColumnType::Decimal)
-        return decimal.rescaled(f.scale).toString();
+        return display::text(QVariant::fromValue(decimal.rescaled(f.scale)));
     if (f.type == ColumnType::Float || f.type == ColumnType::Double)
-        return QString::number(real, 'f', 2);
+        return display::money(QString::number(real, 'f', 2));
     return QString::number(integer);
 }
 
@@ -734,10 +775,22 @@ void DataGrid::updateFooter()
         for (int c = 0; c < int(ds->fields().size()); ++c)
             if (!isColumnHidden(c))
                 texts.insert(c, footerText(c));
+    // A total is never cut: its column widens to hold it.
+    const QFontMetrics fm(m_footer->font());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const int needed = fm.horizontalAdvance(it.value()) + GridFooter::kTextMargins;
+        if (columnWidth(it.key()) < needed)
+            setColumnWidth(it.key(), needed);
+    }
     m_footer->setTexts(texts);
 }
 
 // ---- printing ----
+
+namespace {
+// Smaller than this a printed list is no longer read.
+constexpr double kLeastPrintPoints = 6.0;
+} // namespace
 
 int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
 {
@@ -760,11 +813,19 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
         total += columnWidth(logical);
     }
     const double scale = total > 0 ? double(page.width()) / total : 1.0;
+    // Column widths are screen pixels, the page is device pixels: the print
+    // keeps the screen's proportions when the font shrinks as the columns
+    // do, measured in inches on both sides. Points are already device
+    // independent, so the device's resolution must not scale them again.
+    const double inchesPerScreenInch = scale * logicalDpiX() / std::max(1, device->logicalDpiX());
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
     QFont small = font;
-    small.setPointSizeF(std::max(4.0, font.pointSizeF() * std::min(1.0, scale) * device->logicalDpiX() / 96.0));
+    small.setPointSizeF(std::clamp(points * inchesPerScreenInch, kLeastPrintPoints, points));
     p.setFont(small);
     const QFontMetrics fm(small, device);
     const int line = fm.lineSpacing();
+    // Room between a cell's border and its text, in the device's pixels.
+    const int pad = std::max(1, fm.averageCharWidth() / 3);
     int pages = 1;
     int y = page.top();
     auto pageFrame = [&] {
@@ -790,8 +851,8 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
         int x = page.left();
         for (const int c : columns) {
             const int w = int(std::floor(columnWidth(c) * scale));
-            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - 4), 10000), Qt::TextWordWrap, cell(c));
-            height = std::max(height, r.height() + 4);
+            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - 2 * pad), 10000), Qt::TextWordWrap, cell(c));
+            height = std::max(height, r.height() + 2 * pad);
             x += w;
         }
         if (y + height > page.bottom() - line * 2)
@@ -803,7 +864,7 @@ int DataGrid::print(QPagedPaintDevice *device, const PrintTexts &texts) const
             if (title)
                 p.fillRect(r, QColor(0xE0, 0xE0, 0xE0));
             p.drawRect(r);
-            p.drawText(r.adjusted(2, 2, -2, -2), Qt::TextWordWrap | (title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop), cell(c));
+            p.drawText(r.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap | (title ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop), cell(c));
             x += w;
         }
         y += height;
@@ -830,6 +891,14 @@ void DataGrid::printPreview(const PrintTexts &texts)
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
     printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+    // A list much wider than a portrait page reads better across the page.
+    int total = 0;
+    for (int c = 0; c < m_header->count(); ++c)
+        if (!isColumnHidden(c))
+            total += columnWidth(c);
+    const double portraitInches = printer.pageLayout().paintRect(QPageLayout::Inch).width();
+    if (total > 1.3 * portraitInches * logicalDpiX())
+        printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog preview(&printer, window());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, texts](QPrinter *device) { print(device, texts); });
     ui::dialogs().exec(&preview);

@@ -66,6 +66,12 @@ public:
     void setColumns(const QList<Column> &columns);
     const QList<Column> &columns() const { return m_columns; }
     int columnOf(const QString &field) const;   // logical index, -1 when absent
+    // Widths given in characters (as list settings keep them) and back,
+    // measured on the grid's font with digits and Cyrillic letters.
+    int widthForCharacters(int characters) const;
+    int charactersForWidth(int width) const;
+    // The least width of a column: a date's whole text; 0 for others.
+    int leastWidth(int logicalColumn) const;
     QString fieldAt(int logicalColumn) const;
     void setColumnReadOnly(const QString &field, bool readOnly);
     void setReadOnly(bool readOnly);
@@ -184,6 +190,8 @@ protected:
 
 private:
     void applyColumns();
+    int cellPadding() const;
+    int characterWidth() const;
     void applyRowHeight();
     void followDataset(int row);
     void onTitleClicked(int logicalColumn, Qt::KeyboardModifiers modifiers);

@@ -1,5 +1,10 @@
 #include "ui/dialogs.h"
 
+#include "data/application_title.h"
+#include "ui/russian_translations.h"
+#include "ui/title_width.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -7,6 +12,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace zelvar::ui {
 
@@ -66,20 +73,35 @@ QMessageBox::StandardButton InteractiveDialogs::message(QWidget *parent, Icon ic
                                                         const QString &text, QMessageBox::StandardButtons buttons,
                                                         QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(toQt(icon), caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
+    QMessageBox box(toQt(icon), caption.isEmpty() ? applicationTitle() : caption, text,
                     buttons, parent);
     box.setDefaultButton(defaultButton);
+    // Russian whatever the locale and whether Qt's translations are installed.
+    for (QAbstractButton *button : box.buttons()) {
+        const QString russian = buttonText(box.standardButton(button));
+        if (!russian.isEmpty())
+            button->setText(russian);
+    }
+    widenForTitle(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 
 std::optional<QString> InteractiveDialogs::input(QWidget *parent, const QString &caption, const QString &label,
                                                  const QString &value)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, caption, label, QLineEdit::Normal, value, &ok);
-    if (!ok)
+    QInputDialog box(parent);
+    box.setWindowTitle(caption);
+    // An input box without a prompt of its own asks with its caption.
+    box.setLabelText(label.isEmpty() ? caption + QLatin1Char(':') : label);
+    box.setTextValue(value);
+    box.setOkButtonText(buttonText(QMessageBox::Ok));
+    box.setCancelButtonText(buttonText(QMessageBox::Cancel));
+    // The prompt and the caption read in full.
+    box.setMinimumWidth(std::max({box.fontMetrics().horizontalAdvance(caption) + 120,
+                                  box.fontMetrics().horizontalAdvance(label) + 40, 320}));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 QString InteractiveDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
@@ -101,6 +123,7 @@ QString InteractiveDialogs::folder(QWidget *parent, const QString &caption, cons
 
 int InteractiveDialogs::exec(QDialog *dialog)
 {
+    widenForTitle(dialog);
     return dialog->exec();
 }
 

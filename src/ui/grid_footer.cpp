@@ -35,7 +35,7 @@ void GridFooter::paintCell(QPainter &p, int x, int width, int logicalColumn)
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(cell.adjusted(0, 0, -1, -1));
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(cell.adjusted(3, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, m_texts.value(logicalColumn));
+    p.drawText(cell.adjusted(kTextMargins - 4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, m_texts.value(logicalColumn));
 }
 
 void GridFooter::paintEvent(QPaintEvent *)

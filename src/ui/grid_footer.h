@@ -18,6 +18,9 @@ class GridFooter : public QWidget
 public:
     GridFooter(QTableView *grid, GridFrozenColumns *frozen);
 
+    // Room around a text in its cell, both sides together.
+    static constexpr int kTextMargins = 8;
+
     void setTexts(const QHash<int, QString> &texts);
     QString text(int logicalColumn) const { return m_texts.value(logicalColumn); }
     int rowHeight() const;

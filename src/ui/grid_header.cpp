@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 
 namespace zelvar::ui {
@@ -12,6 +13,8 @@ namespace zelvar::ui {
 namespace {
 constexpr int kTextMargin = 3;
 constexpr int kMarkerWidth = 12;
+// Titles longer than this many lines are cut.
+constexpr int kMostLines = 4;
 } // namespace
 
 GridHeader::GridHeader(QWidget *parent)
@@ -20,11 +23,52 @@ GridHeader::GridHeader(QWidget *parent)
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignCenter);
+    // A narrower column may need more lines for its title.
+    auto relayout = [this] {
+        const int lines = linesNeeded();
+        if (lines == m_linesShown)
+            return;
+        m_linesShown = lines;
+        updateGeometry();
+        if (QWidget *view = parentWidget())
+            QMetaObject::invokeMethod(view, "updateGeometries", Qt::QueuedConnection);
+    };
+    connect(this, &QHeaderView::sectionResized, this, relayout);
+    connect(this, &QHeaderView::sectionCountChanged, this, relayout);
+    connect(this, &QHeaderView::geometriesChanged, this, relayout);
+}
+
+int GridHeader::titleFlags(const QString &title, int width) const
+{
+    // A word longer than its column breaks inside rather than being cut at both sides.
+    const QFontMetrics fm(font());
+    for (const QString &word : title.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > width)
+            return Qt::TextWrapAnywhere;
+    return Qt::TextWordWrap;
+}
+
+int GridHeader::linesNeeded() const
+{
+    int lines = m_lines;
+    if (!model())
+        return lines;
+    const QFontMetrics fm(font());
+    for (int logical = 0; logical < count(); ++logical) {
+        if (isSectionHidden(logical))
+            continue;
+        const QString title = model()->headerData(logical, orientation(), Qt::DisplayRole).toString();
+        const int width = std::max(1, sectionSize(logical) - 2 * kTextMargin - kMarkerWidth);
+        const QRect r = fm.boundingRect(QRect(0, 0, width, 100000), titleFlags(title, width), title);
+        lines = std::max(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+    }
+    return std::min(lines, kMostLines);
 }
 
 void GridHeader::setLines(int lines)
 {
     m_lines = std::max(1, lines);
+    m_linesShown = linesNeeded();
     updateGeometry();
     viewport()->update();
 }
@@ -38,7 +82,7 @@ void GridHeader::setSortMarkers(const QList<SortMarker> &markers)
 QSize GridHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    const int height = fontMetrics().lineSpacing() * m_lines + 2 * kTextMargin + 2 + filterHeight();
+    const int height = fontMetrics().lineSpacing() * std::max(m_lines, m_linesShown) + 2 * kTextMargin + 2 + filterHeight();
     size.setHeight(height);
     return size;
 }
@@ -177,7 +221,7 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     painter->setPen(palette().color(QPalette::ButtonText));
     painter->setClipRect(titleArea);
     const QVariant alignment = model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole) : QVariant();
-    const int flags = (alignment.isValid() ? alignment.toInt() : int(defaultAlignment())) | Qt::TextWordWrap;
+    const int flags = (alignment.isValid() ? alignment.toInt() : int(defaultAlignment())) | titleFlags(title, textRect.width());
     painter->drawText(textRect, flags, title);
 
     if (place >= 0) {

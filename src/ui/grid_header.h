@@ -67,9 +67,13 @@ protected:
 
 private:
     int filterHeight() const;
+    // Lines the titles need in their columns' widths, at least lines().
+    int linesNeeded() const;
+    int titleFlags(const QString &title, int width) const;
     void closeFilterEditor();
 
     int m_lines = 1;
+    int m_linesShown = 1;
     QList<SortMarker> m_markers;
     int m_pressedSection = -1;
     int m_highlighted = -1;

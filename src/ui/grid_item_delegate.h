@@ -21,6 +21,10 @@ public:
     // The cell is the grid's current cell and the grid holds the focus.
     bool holdsFocus(const QModelIndex &index) const;
 
+    // A text longer than its column is not written: the user is told, naming
+    // the column, and the cell opens again with the text for mending.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 

@@ -22,11 +22,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +311,90 @@ TEST_F(MainWindowTest, WorkMenuTreeAndItsStateAtExit)
     main->closeAllWindows();
     main->close();
     EXPECT_EQ(IniFile(c.setupIniPath()).value(QStringLiteral("MainMenu"), QStringLiteral("Visible")), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, AChildOpenedBesideAMaximisedOneFillsTheArea)
+{
+    openChild("TfTestA");
+    main->maximizeCurrent();
+    openChild("TfTestB");
+    QCoreApplication::processEvents();
+    TfFormStyle *b = main->child(QStringLiteral("TfTestB"));
+    ASSERT_NE(b, nullptr);
+    auto *sub = qobject_cast<QMdiSubWindow *>(b->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    const QSize area = sub->mdiArea()->viewport()->size();
+    EXPECT_EQ(sub->size(), area);
+    EXPECT_GT(b->width(), area.width() - 20);
+    EXPECT_GT(b->height(), area.height() - 60);
+}
+
+TEST_F(MainWindowTest, AReopenedWindowAppearsWhereItWasLeft)
+{
+    for (int round = 0; round < 3; ++round) {
+        TestChild w(QStringLiteral("TfTestPlace"), TfFormStyle::Mode::Ordinary);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (round == 0) {
+            w.move(140, 170);
+            QCoreApplication::processEvents();
+        } else {
+            EXPECT_EQ(w.pos(), QPoint(140, 170)) << round;
+        }
+        w.close();
+    }
+}
+
+TEST_F(MainWindowTest, MaximisedStateAndTheNavigationBarSurviveARestart)
+{
+    const QString ini = startup->config().setupIniPath();
+    main->showMaximized();
+    QCoreApplication::processEvents();
+    main->navigationBarAction()->setChecked(false);
+    main->close();
+    EXPECT_EQ(IniFile(ini).value(QStringLiteral("ToolBars"), QStringLiteral("Maximized")), QStringLiteral("1"));
+    EXPECT_EQ(IniFile(ini).value(QStringLiteral("ToolBars"), QStringLiteral("NavVisible")), QStringLiteral("0"));
+
+    startup.reset();
+    LocalConfig c = localFolder(QStringLiteral("main-restart"));
+    QFile::remove(c.setupIniPath());
+    QFile::copy(ini, c.setupIniPath());
+    startup = std::make_unique<Startup>(c);
+    ASSERT_TRUE(startup->start());
+    main = startup->mainWindow();
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_FALSE(main->navigationBarAction()->isChecked());
+    EXPECT_TRUE(main->findChild<QToolBar *>(QStringLiteral("NavigationBar"))->isHidden());
+
+    // Back to a normal window: it fits the screen it is on.
+    main->showNormal();
+    QCoreApplication::processEvents();
+    main->navigationBarAction()->setChecked(true);
+    EXPECT_FALSE(main->findChild<QToolBar *>(QStringLiteral("NavigationBar"))->isHidden());
+    main->close();
+    EXPECT_EQ(IniFile(c.setupIniPath()).value(QStringLiteral("ToolBars"), QStringLiteral("Maximized")), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, TheWorkMenuShowsItsCaptionsWholeWithTooltips)
+{
+    main->openWorkMenu();
+    TfMenu *menu = main->workMenu();
+    ASSERT_NE(menu, nullptr);
+    QTreeWidget *tree = menu->tree();
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(tree->font());
+    int checked = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        EXPECT_EQ(item->toolTip(0), item->text(0));
+        const QRect r = tree->visualItemRect(item);
+        EXPECT_LE(r.left() + tree->iconSize().width() + fm.horizontalAdvance(item->text(0)), tree->viewport()->width())
+            << item->text(0).toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(MainWindowTest, RecordLimitZeroEmptiesListsOpenedAfterwards)

@@ -205,6 +205,31 @@ TEST_F(TfParamsTest, EnterWritesAnEditableValueCommitsItAndMovesOn)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+TEST_F(TfParamsTest, AValueLongerThanItsColumnIsRefusedNamingItAndKeptForMending)
+{
+    const int row = rowOf("Gorod");
+    const QString before = stored("Gorod");
+    const QString longText = QString(130, QChar(0x0436));  // 130 of VARCHAR(120)
+    QLineEdit *editor = typeValue(row, longText.left(5));
+    ASSERT_TRUE(editor);
+    editor->setText(longText);  // as pasted
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Слишком длинный текст в поле «Значение»: 130 знаков, допускается не более 120."));
+    EXPECT_EQ(stored("Gorod"), before);
+    EXPECT_NE(params->value(row, QStringLiteral("VALUE_PARAM")).toString(), longText);
+    // the cell is open again with what was typed
+    auto *again = qobject_cast<QLineEdit *>(grid->indexWidget(cell(row, "VALUE_PARAM")));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), longText);
+    again->setText(QStringLiteral("Тамбов"));
+    QTest::keyClick(again, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored("Gorod"), QStringLiteral("Тамбов"));
+}
+
 TEST_F(TfParamsTest, EnteringTheDescriptionMovesOnToTheValue)
 {
     grid->setFocus();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTreeView>
 
 using namespace zelvar;
@@ -223,6 +224,39 @@ TEST_F(AdressTest, PickersGiveTheStatusLine)
     });
     addressPicker()(&navigatorGrid);
     EXPECT_EQ(cells.data(cells.index(0, 0)).toString(), QStringLiteral("Тихорецк г."));
+}
+
+TEST_F(AdressTest, ADoubleClickOnANodeChoosesItInChooseModeAndOnlyThere)
+{
+    const int town = insert(QStringLiteral("ADRESS"), {{QStringLiteral("NAIM"), QStringLiteral("Лабинск г.")}, {QStringLiteral("STATE"), 1}});
+    const int road = insert(QStringLiteral("ADRESS"), {{QStringLiteral("ID_PARENT"), town}, {QStringLiteral("NAIM"), QStringLiteral("Лесная ул.")}, {QStringLiteral("STATE"), 2}});
+    ds(QStringLiteral("dAdress")).refresh();
+
+    int editors = 0;
+    int result = -1;
+    TfAdress::createHiddenInstance(nullptr);
+    onExec([&](QDialog *dialog) {
+        auto *registry = qobject_cast<TfAdress *>(dialog);
+        if (!registry) {
+            ++editors;  // the edit dialog of a node
+            return int(QDialog::Rejected);
+        }
+        registry->show();
+        registry->selectNode(road);
+        QTreeView *tree = registry->findChild<QTreeView *>(QStringLiteral("Tree"));
+        EXPECT_NE(tree, nullptr);
+        if (!tree)
+            return int(QDialog::Rejected);
+        const QRect r = tree->visualRect(tree->currentIndex());
+        // as a mouse does it: a click, then the second press of a double-click
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+        result = registry->result();
+        return result;
+    });
+    EXPECT_EQ(TfAdress::pickAddress(nullptr), std::optional<QString>(QStringLiteral("Лабинск г., Лесная ул.")));
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(editors, 0);
 }
 
 } // namespace

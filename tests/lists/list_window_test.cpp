@@ -167,6 +167,18 @@ TEST_F(ListWindowTest, NavigatorShowsOverTheListAndRunsItsSettings)
     EXPECT_FALSE(window->action(QStringLiteral("actChoose"))->isVisible());
 }
 
+TEST_F(ListWindowTest, AnOpenListUsesTheRecordLimitChangedSinceOnItsNextQuery)
+{
+    dm->setRecordLimit(2);
+    ASSERT_TRUE(nav->Execute());
+    EXPECT_EQ(ds->rowCount(), 2);
+    window->action(QStringLiteral("actRefresh"))->trigger();
+    EXPECT_EQ(ds->rowCount(), 2);
+    dm->setRecordLimit(500);
+    window->action(QStringLiteral("actRefresh"))->trigger();
+    EXPECT_EQ(ds->rowCount(), 4);
+}
+
 TEST_F(ListWindowTest, SelectionAndvIDnav)
 {
     ds->setCurrentRow(2);
@@ -174,7 +186,7 @@ TEST_F(ListWindowTest, SelectionAndvIDnav)
     const QString second = id(1), first = id(3);
     window->grid()->rowSelection()->setChecked(1, true);
     window->grid()->rowSelection()->setChecked(3, true);
-    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Выделено 2 записей"));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Выделено 2 записи"));
     EXPECT_EQ(TfParent_Spisok::vID_nav(window->grid()), second + QLatin1Char('/') + first);
     EXPECT_EQ(ds->currentRow(), 3);  // left on the last ticked row
 
@@ -198,6 +210,24 @@ TEST_F(ListWindowTest, SelectionAndvIDnav)
     TfParent_Spisok::CopyToClipBoard(window->grid(), window->Find_Prop);
     EXPECT_EQ(dialogs.clipboard, ds->value(2, QStringLiteral("NAIMNARUSHITEL")).toString() + QLatin1Char('/')
                                      + ds->value(0, QStringLiteral("NAIMNARUSHITEL")).toString());
+}
+
+TEST_F(ListWindowTest, TitleSearchWithAValueThatIsNoNumberFindsNothingAndSaysSo)
+{
+    for (const char *field : {"NN", "SUMM_SHTRAF"}) {
+        for (const char *typed : {"abc", "12р", "1.2.3"}) {
+            SCOPED_TRACE(std::string(field) + " " + typed);
+            dialogs.clear();
+            const QString title = window->grid()->model()->headerData(column(field), Qt::Horizontal).toString();
+            window->titleRightClicked(column(field));
+            dialogs.answerInput(QString::fromUtf8(typed));
+            window->searchColumn(column(field));
+            ASSERT_EQ(dialogs.shown().size(), 2);
+            EXPECT_EQ(dialogs.shown()[1].icon, ui::Dialogs::Icon::Warning);
+            EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Поле «%1»: «%2» — не число. Записей не найдено.").arg(title, QString::fromUtf8(typed)));
+            EXPECT_EQ(ds->rowCount(), 4);  // the list as it was, no row of value 0
+        }
+    }
 }
 
 TEST_F(ListWindowTest, SearchFilterAndSortFromTheColumnTitle)
@@ -260,13 +290,20 @@ TEST_F(ListWindowTest, FooterSumsAndCounts)
     QAction *sums = window->action(QStringLiteral("actSumm"));
     sums->setChecked(true);
     EXPECT_TRUE(window->grid()->isFooterVisible());
-    EXPECT_EQ(window->grid()->footerText(column("SUMM_SHTRAF")), QStringLiteral("10002.00"));
+    // totals read like their cells and are never cut
+    EXPECT_EQ(window->grid()->footerText(column("SUMM_SHTRAF")), QStringLiteral("10002,00"));
+    EXPECT_TRUE(window->grid()->model()->index(0, column("SUMM_SHTRAF")).data().toString().contains(QLatin1Char(',')));
+    window->grid()->setColumnWidth(column("SUMM_SHTRAF"), 20);
+    window->grid()->setFooterVisible(false);
+    window->grid()->setFooterVisible(true);
+    const QFontMetrics fm(window->grid()->footer()->font());
+    EXPECT_GE(window->grid()->columnWidth(column("SUMM_SHTRAF")), fm.horizontalAdvance(QStringLiteral("10002,00")));
     EXPECT_EQ(window->grid()->footerText(column("NN")), QString::number(700 + 701 + 702 + 703));
     EXPECT_EQ(window->grid()->footerText(column("NAIMNARUSHITEL")), QStringLiteral("4"));
     EXPECT_EQ(window->grid()->footerText(column("N_D_KOMISS")), QStringLiteral("0"));
-    EXPECT_EQ(window->grid()->footer()->text(column("SUMM_SHTRAF")), QStringLiteral("10002.00"));
-    EXPECT_EQ(ui::DataGrid::footerKindOf(fb::ColumnType::Date), ui::DataGrid::FooterKind::Count);
-    EXPECT_EQ(ui::DataGrid::footerKindOf(fb::ColumnType::BinaryBlob), ui::DataGrid::FooterKind::None);
+    EXPECT_EQ(window->grid()->footer()->text(column("SUMM_SHTRAF")), QStringLiteral("10002,00"));
+    EXPECT_EQ(ui::DataGrid::footerKindOf(zelvar::ColumnType::Date), ui::DataGrid::FooterKind::Count);
+    EXPECT_EQ(ui::DataGrid::footerKindOf(zelvar::ColumnType::BinaryBlob), ui::DataGrid::FooterKind::None);
     // follows a filter
     window->filterBox()->setChecked(true);
     window->grid()->setFilterText(QStringLiteral("NAIMNARUSHITEL"), QStringLiteral("олег"));
@@ -321,6 +358,21 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"7\"")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("&amp;RСтраница  &amp;P из &amp;N")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Реестр дел комиссии, версия ")));
+    // numbers and money are numbers the spreadsheet can sum, not texts
+    for (const char *number : {"<v>700</v>", "<v>703</v>", "<v>1000.5</v>", "<v>4000.5</v>"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(number))) << number;
+    EXPECT_FALSE(sheet.contains(QStringLiteral("<t>1000,50</t>")));
+    dialogs.clear();
+
+    // no program for spreadsheets: the user learns where the file is
+    dialogs.openSucceeds = false;
+    ASSERT_EQ(window->ExportToExcel(nav, path), path);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().icon, ui::Dialogs::Icon::Information);
+    EXPECT_TRUE(dialogs.shown().last().text.contains(path)) << dialogs.shown().last().text.toStdString();
+    EXPECT_FALSE(dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("Класс не зарегистрирован")));
+    dialogs.openSucceeds = true;
+    dialogs.clear();
 
     // read back by the office suite when it is installed
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));

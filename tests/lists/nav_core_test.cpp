@@ -407,3 +407,40 @@ TEST(NavExpressionCheck, TakesWhatTheNavigatorWritesAndNothingElse)
     prop[2].Naim = QStringLiteral("gen_id(GEN_NN_REG_POST, -1)");
     EXPECT_EQ(check.firstRefused(prop), QStringLiteral("gen_id(GEN_NN_REG_POST, -1)"));
 }
+
+TEST(NavCore, ValuesThatAreNotTheirFieldsTypeAreNamedBeforeAnyStatement)
+{
+    struct Case
+    {
+        int row;
+        const char *condition;
+        const char *value;
+        const char *problem;  // empty: none
+    } const cases[] = {
+        {3, "равно", "15.03.2026", ""},
+        {3, "равно", "5.3.2026", ""},
+        {3, "равно", "2026-03-15", ""},
+        {3, "больше", "today", ""},
+        {3, "равно", "31.02.2026", "Поле «Дата»: «31.02.2026» — не дата."},
+        {3, "в диапазоне", "01.01.2026/30.02.2026", "Поле «Дата»: «30.02.2026» — не дата."},
+        {3, "из перечня", "01.01.2026/вчера", "Поле «Дата»: «вчера» — не дата."},
+        {3, "равно", "15.03.2026 10:00", "Поле «Дата»: «15.03.2026 10:00» — не дата."},
+        {3, "пусто", "31.02.2026", ""},  // no value is compared
+        {4, "больше", "1500,50", ""},
+        {4, "меньше", "-3", ""},
+        {4, "равно", "abc", "Поле «Сумма»: «abc» — не число."},
+        {1, "из перечня", "1/2/x3", "Поле «Код»: «x3» — не число."},
+        {2, "равно", "abc", ""},  // text compares with any text
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.condition) + " " + c.value);
+        NavCore core = sampleCore();
+        core.grid().setCell(G::Where, c.row, QString::fromUtf8(c.condition));
+        core.grid().setCell(G::Values, c.row, QString::fromUtf8(c.value));
+        const std::optional<QString> problem = core.valueProblem();
+        if (*c.problem == 0)
+            EXPECT_FALSE(problem.has_value()) << problem.value_or(QString()).toStdString();
+        else
+            EXPECT_TRUE(problem && problem->startsWith(QString::fromUtf8(c.problem))) << problem.value_or(QString()).toStdString();
+    }
+}

@@ -171,7 +171,7 @@ TEST_F(NavigatorTest, ExecuteRunsAndLaysOutTheListsGrid)
     EXPECT_EQ(ds->value(0, QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("NW-2"));
     // widths in characters
     const int w = grid->columnWidth(grid->columnOf(QStringLiteral("NAIMNARUSHITEL")));
-    EXPECT_EQ(w, 30 * grid->fontMetrics().averageCharWidth() + 8);
+    EXPECT_EQ(w, grid->widthForCharacters(30));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     // the user widens a flagged column of a row added by the user: shown again, the navigator keeps the width
@@ -180,7 +180,7 @@ TEST_F(NavigatorTest, ExecuteRunsAndLaysOutTheListsGrid)
     ASSERT_TRUE(nav->Execute());
     const int column = grid->columnOf(QStringLiteral("NAIMNARUSHITEL_1"));
     ASSERT_GE(column, 0);
-    grid->setColumnWidth(column, 50 * grid->fontMetrics().averageCharWidth() + 8);
+    grid->setColumnWidth(column, grid->widthForCharacters(50));
     nav->ShowNav();
     EXPECT_TRUE(nav->isVisible());
     EXPECT_EQ(nav->core().record(dup)->grColumnWidth, 50);
@@ -309,6 +309,45 @@ TEST_F(NavigatorTest, RangeWithoutSlashGivesTheExecutionMessage)
     EXPECT_EQ(dialogs.texts(), QStringList{"Ошибка формирования запроса к данным!"});
 }
 
+TEST_F(NavigatorTest, AnImpossibleDateIsNamedAndTheNavigatorStaysForMending)
+{
+    const int before = ds->isOpen() ? ds->rowCount() : -1;
+    nav->ShowNav();
+    nav->setCell(G::Where, row("DATA"), cond::Equal);
+    nav->setCell(G::Values, row("DATA"), QStringLiteral("31.02.2026"));
+    EXPECT_FALSE(nav->Execute());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Warning);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("«31.02.2026» — не дата"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ds->isOpen() ? ds->rowCount() : -1, before);  // the list as it was
+}
+
+TEST_F(NavigatorTest, ASettingNameThatCannotNameAFileSaysWhy)
+{
+    struct Case
+    {
+        const char *name;
+        const char *message;
+    } const cases[] = {
+        {"Дела 2026/01", "Имя настройки не может содержать символы / \\ : и переводы строк."},
+        {"C:\\дела", "Имя настройки не может содержать символы / \\ : и переводы строк."},
+        {".скрытая", "Имя настройки не может начинаться с точки."},
+        {"дела..старые", "Имя настройки не может содержать две точки подряд."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        dialogs.answerInput(QString::fromUtf8(c.name));
+        nav->saveSetting();
+        ASSERT_EQ(dialogs.shown().size(), 2);
+        EXPECT_EQ(dialogs.shown()[1].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(dialogs.shown()[1].icon, ui::Dialogs::Icon::Warning);
+        EXPECT_FALSE(nav->savedNames().contains(QString::fromUtf8(c.name)));
+    }
+}
+
 TEST_F(NavigatorTest, SaveLoadDeleteAndDefault)
 {
     QStringList announced;
@@ -373,7 +412,7 @@ TEST_F(NavigatorTest, SaveLoadDeleteAndDefault)
     dialogs.clear();
     dialogs.answerInput(QStringLiteral("../../вне"));
     nav->saveSetting();
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Ошибка сохранения файла!"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Имя настройки не может содержать символы / \\ : и переводы строк."));
     EXPECT_TRUE(nav->savedNames().isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "reference_fixture.h"
 #include "support/key_input.h"
 #include "ui/data_grid.h"
+#include "ui/date_edit.h"
 #include "ui/grid_row_selection.h"
 
 #include <QAction>
@@ -208,7 +209,7 @@ TEST_F(DirectoryTest, DeleteOfTickedRowsAsksTheirNumberAndDeletesThemWhateverThe
     ui::GridRowSelection *ticks = window->grid()->rowSelection();
     for (const int i : {2, 0, 3})
         ticks->setChecked(d->findRow(QStringLiteral("ID"), ids[i]), true);
-    EXPECT_EQ(window->statusText(), QStringLiteral("Выделено 3 записей"));
+    EXPECT_EQ(window->statusText(), QStringLiteral("Выделено 3 записи"));
     d->setCurrentRow(d->findRow(QStringLiteral("ID"), ids[1]));
 
     dialogs.answer(QMessageBox::No);
@@ -217,7 +218,7 @@ TEST_F(DirectoryTest, DeleteOfTickedRowsAsksTheirNumberAndDeletesThemWhateverThe
 
     dialogs.answer(QMessageBox::Yes);
     window->deleteRecords();
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Удалить 3 запись из справочника?"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Удалить 3 записи из справочника?"));
     EXPECT_EQ(stored(QStringLiteral("select list(ID) from SP_KBK where KBK starting with '9990'")).toString(), QString::number(ids[1]));
     EXPECT_EQ(window->statusText(), QStringLiteral("Выделено 0 записей"));
 }
@@ -259,6 +260,46 @@ TEST_F(DirectoryTest, ATextLongerThanItsColumnIsRefusedNamingTheField)
     EXPECT_EQ(window->dataset()->rowCount(), before);
     EXPECT_EQ(window->dataset()->state(), Dataset::State::Browse);
     EXPECT_EQ(stored(QStringLiteral("select count(*) from SP_BANK where NAIM = 'Банк с длинным БИК'")).toInt(), 0);
+}
+
+TEST_F(DirectoryTest, TypedDatesAreSavedAndAnImpossibleOneIsRefusedNamingTheField)
+{
+    auto window = open(QStringLiteral("TfSp_AdmK"));
+    int result = -1;
+    onExec([&](QDialog *dialog) {
+        auto *edit = qobject_cast<DirectoryEditDialog *>(dialog);
+        edit->show();
+        QApplication::setActiveWindow(edit);
+        edit->setEditorValue(QStringLiteral("FAM_AK"), QStringLiteral("Датова"));
+        auto *start = qobject_cast<ui::DateEdit *>(edit->editor(QStringLiteral("DN")));
+        auto *end = qobject_cast<ui::DateEdit *>(edit->editor(QStringLiteral("DK")));
+        EXPECT_NE(start, nullptr);
+        EXPECT_NE(end, nullptr);
+        if (!start || !end)
+            return int(QDialog::Rejected);
+        start->lineEdit()->setFocus();
+        QTest::keyClicks(start->lineEdit(), QStringLiteral("15032026"));
+        EXPECT_EQ(start->lineEdit()->text(), QStringLiteral("15.03.2026"));
+        end->lineEdit()->setFocus();
+        QTest::keyClicks(end->lineEdit(), QStringLiteral("31022026"));
+        edit->okButton()->click();
+        EXPECT_EQ(edit->result(), int(QDialog::Rejected));  // still open
+        EXPECT_FALSE(dialogs.shown().isEmpty());
+        // The impossible date is mended to an empty one: the record goes without it.
+        end->clear();
+        edit->okButton()->click();
+        result = edit->result();
+        return result;
+    });
+    window->addRecord();
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Warning);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("«Дата окончания участия в комиссии»")))
+        << dialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("31.02.2026")));
+    EXPECT_EQ(stored(QStringLiteral("select DN from SP_ADMK where FAM_AK = 'Датова'")).toDate(), QDate(2026, 3, 15));
+    EXPECT_TRUE(stored(QStringLiteral("select DK from SP_ADMK where FAM_AK = 'Датова'")).isNull());
 }
 
 TEST_F(DirectoryTest, TheInputBoxTakesNoRowWithoutItsFirstValue)

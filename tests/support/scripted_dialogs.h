@@ -46,6 +46,7 @@ public:
 
     QStringList started;  // "program arg1 arg2"
     QList<QUrl> opened;
+    bool openSucceeds = true;  // false: no desktop program for the file
     QString clipboard;
 
     QMessageBox::StandardButton message(QWidget *, Icon icon, const QString &caption, const QString &text,
@@ -79,7 +80,7 @@ public:
     bool openUrl(const QUrl &url) override
     {
         opened << url;
-        return true;
+        return openSucceeds;
     }
     void setClipboardText(const QString &text) override { clipboard = text; }
 

@@ -16,6 +16,7 @@
 #include "ui/grid_row_header.h"
 #include "ui/grid_row_selection.h"
 
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -310,3 +311,60 @@ TEST_F(DataGridTest, ColumnWidthsAndOrderSurviveSaveAndLoad)
 }
 
 } // namespace
+
+TEST_F(DataGridTest, APrintFitsThePageWidthInTheSamePagesAtAnyResolution)
+{
+    ui::DataGrid::PrintTexts texts{QStringLiteral("Заголовок"), QStringLiteral("Подвал"), QStringLiteral("До"), QStringLiteral("После")};
+    for (const int dpi : {300, 600, 1200}) {
+        SCOPED_TRACE(dpi);
+        QPdfWriter pdf(tempFolder() + QStringLiteral("/grid-%1.pdf").arg(dpi));
+        pdf.setResolution(dpi);
+        EXPECT_EQ(grid->print(&pdf, texts), 1);  // five rows fit one page
+    }
+
+    // Many rows take as many pages as they need, not more.
+    ds->close();
+    ds->setSelectSql(QStringLiteral("with recursive n (i) as (select 1 from RDB$DATABASE union all select i + 1 from n where i < 300) "
+                                    "select i ID, 'Строка ' || i NAME, 'примечание' NOTE from n"));
+    ASSERT_TRUE(ds->open());
+    ds->fetchAll();
+    QPdfWriter pdf(tempFolder() + QStringLiteral("/grid-long.pdf"));
+    pdf.setResolution(1200);
+    const int pages = grid->print(&pdf, texts);
+    EXPECT_GE(pages, 3);
+    EXPECT_LE(pages, 12);
+}
+
+TEST_F(DataGridTest, WidthsInCharactersHoldDigitsAndCyrillicAndDatesAreWhole)
+{
+    const QFontMetrics fm(grid->font());
+    for (const int n : {2, 10, 30}) {
+        SCOPED_TRACE(n);
+        const int width = grid->widthForCharacters(n);
+        EXPECT_GT(width, fm.horizontalAdvance(QString(n, QLatin1Char('0'))));
+        EXPECT_GT(width, fm.horizontalAdvance(QStringLiteral("отдел полиции по г. Тамбову").left(n)));
+        EXPECT_EQ(grid->charactersForWidth(width), n);  // kept and read back alike
+    }
+
+    Dataset dated(*dm, QStringLiteral("dGridDates"));
+    dated.setSelectSql(QStringLiteral("select cast('2025-12-02' as date) D, cast('2025-12-02 10:00' as timestamp) T, "
+                                      "cast('Управление Министерства внутренних дел' as varchar(60)) NAME from RDB$DATABASE"));
+    ASSERT_TRUE(dated.open());
+    DatasetModel datedModel(&dated);
+    grid->setDatasetModel(&datedModel);
+    grid->setColumns({{QStringLiteral("D"), QStringLiteral("Дата"), 20, true},
+                      {QStringLiteral("T"), QStringLiteral("Дата и время"), 20, true},
+                      {QStringLiteral("NAME"), QStringLiteral("Наименование органа внутренних дел"), 40, true}});
+    QCoreApplication::processEvents();
+    for (const char *field : {"D", "T"}) {
+        const int c = grid->columnOf(QString::fromLatin1(field));
+        EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(QStringLiteral("02.12.2025")) + 4) << field;
+    }
+    // A title wider than its column wraps over more lines instead of being cut.
+    const int line = grid->horizontalHeader()->fontMetrics().lineSpacing();
+    EXPECT_GE(grid->horizontalHeader()->sizeHint().height(), 3 * line);
+    grid->setColumnWidth(grid->columnOf(QStringLiteral("NAME")), 600);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid->horizontalHeader()->sizeHint().height(), 3 * line);
+    grid->setDatasetModel(model.get());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvar::ui {
+
+// The messages of typed values that cannot be stored or searched, said
+// before any statement runs, naming the field.
+QString tooLongText(const QString &fieldName, qsizetype length, int maxLength);
+QString notADate(const QString &fieldName, const QString &text);
+QString notANumber(const QString &fieldName, const QString &text);
+
+} // namespace zelvar::ui

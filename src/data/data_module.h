@@ -51,6 +51,10 @@ public:
         m_config.recordLimit = QString::number(limit);  // the next OpenDs keeps it
     }
 
+    // Another database file for the next connectDatabase() (the switch
+    // to a restored database).
+    void setDataBasePath(const QString &path) { m_config.dataBasePath = path; }
+
     // ---- connection ----
     void connectDatabase();          // throws fb::Error when refused
     bool isConnected() const;

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zelvar {
 
 namespace {
@@ -31,11 +34,17 @@ struct OutputWatch
 {
     QString firstError;
     BackupRestore::LineHandler forward;
+    bool finished = false;
     BackupRestore::LineHandler handler()
     {
         return [this](const QString &line) {
             if (firstError.isEmpty() && line.contains(QLatin1String("ERROR:")))
                 firstError = line.trimmed();
+            // The last step of a complete restore. A truncated backup ends
+            // the job early without an error line (the server takes the end
+            // of the file for the end of a volume), so only this line tells.
+            if (line.contains(QLatin1String("finishing, closing, and going home")))
+                finished = true;
             if (forward)
                 forward(line);
         };
@@ -58,6 +67,22 @@ QString statements(int n)
                        : (d10 >= 2 && d10 <= 4 && (d100 < 12 || d100 > 14)) ? "оператора"
                                                                              : "операторов";
     return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
+}
+
+// The embedded engine asks on the terminal for the next volume when a
+// backup file ends early, and would wait there for an answer. The program
+// never reads its standard input, so it is made empty once.
+void detachStandardInput()
+{
+    static const bool done = [] {
+        const int fd = ::open("/dev/null", O_RDONLY);
+        if (fd >= 0) {
+            ::dup2(fd, STDIN_FILENO);
+            ::close(fd);
+        }
+        return true;
+    }();
+    (void)done;
 }
 
 } // namespace
@@ -126,11 +151,17 @@ BackupRestore::Outcome BackupRestore::restore(const ServiceLogin &login, const Q
         return out;
     }
 
+    if (onThisMachine)
+        detachStandardInput();
     OutputWatch watch{{}, onLine};
     try {
         // Never with "replace": an existing file of that name is refused by the server.
         const bool ok = fb::Service::restore(serviceParams(login), file, newDatabase, watch.handler(), 4096, false);
-        if (!ok) {
+        if (ok && !watch.finished) {
+            out.error = QStringLiteral("Восстановление из архива %1 не выполнено: архив неполон или повреждён "
+                                       "(восстановление прервано до завершения).")
+                            .arg(file);
+        } else if (!ok) {
             out.error = QStringLiteral("Восстановление из архива %1 не выполнено: %2")
                             .arg(file, watch.firstError.isEmpty() ? QStringLiteral("архив повреждён или неполон")
                                                                   : watch.firstError);

@@ -132,7 +132,7 @@ bool Startup::start()
         m_dm->Close_ds();
         m_dm->disconnectDatabase();
         m_dm.reset();
-        TfTestDll scripts;
+        TfTestDll scripts(nullptr, m_config);
         ui::dialogs().exec(&scripts);
         m_exitCode = 0;
         return false;
@@ -170,7 +170,7 @@ void Startup::wireCommands()
     main->setCommandHandler(QStringLiteral("cmd:backup"), [main, dm] { BackupCommands::backup(main, *dm); });
     main->setCommandHandler(QStringLiteral("cmd:restore"), [main, dm] { BackupCommands::restore(main, *dm); });
     main->setCommandHandler(QStringLiteral("cmd:scripts"), [main] {
-        TfTestDll scripts(main);
+        TfTestDll scripts(main, LocalConfig::load());
         ui::dialogs().exec(&scripts);
     });
 

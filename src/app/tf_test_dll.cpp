@@ -34,9 +34,9 @@ QPlainTextEdit *makeMemo(QWidget *parent)
 
 } // namespace
 
-TfTestDll::TfTestDll(QWidget *parent)
+TfTestDll::TfTestDll(QWidget *parent, const std::optional<LocalConfig> &config)
     : QDialog(parent)
-    , m_config(LocalConfig::load())
+    , m_config(config ? *config : LocalConfig::load())
 {
     s_instance = this;
     setObjectName(QStringLiteral("TfTestDll"));
@@ -124,7 +124,6 @@ void TfTestDll::browse()
 
 void TfTestDll::generateConnect()
 {
-    m_config = LocalConfig::load();
     QTextCursor caret = mScript->textCursor();
     caret.movePosition(QTextCursor::StartOfBlock);
     caret.insertText(ScriptRun::connectBlock(m_config).join(QLatin1Char('\n')) + QLatin1Char('\n'));

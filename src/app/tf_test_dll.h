@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -18,7 +20,8 @@ class TfTestDll : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfTestDll(QWidget *parent = nullptr);
+    // Without a config the window reads the settings itself.
+    explicit TfTestDll(QWidget *parent = nullptr, const std::optional<LocalConfig> &config = std::nullopt);
     ~TfTestDll() override;
 
     // The one open script window, if any.

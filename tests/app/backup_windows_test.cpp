@@ -186,8 +186,7 @@ protected:
     {
         config = databaseConfig();
         config.password = QStringLiteral("from-setup-ini");
-        window = std::make_unique<TfTestDll>();
-        window->setConfig(config);
+        window = std::make_unique<TfTestDll>(nullptr, config);
     }
     ScriptedDialogs dialogs;
     LocalConfig config;
@@ -226,8 +225,7 @@ TEST_F(ScriptWindowTest, ConnectBlockGoesAboveTheCaretLineEachTime)
     window->mScript->setTextCursor(c);
     window->generateConnect();
     window->generateConnect();
-    // The window reads setup.ini itself (the test's settings folder).
-    const QStringList block = ScriptRun::connectBlock(LocalConfig::load());
+    const QStringList block = ScriptRun::connectBlock(config);
     const QStringList lines = window->mScript->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines.mid(0, 3), block);

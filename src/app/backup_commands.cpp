@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -64,10 +65,17 @@ BackupRestore::Outcome withOutput(QWidget *parent,
     verbose->setBusy(true);
     verbose->show();
     QPointer<TfrmVerbose> guard(verbose);
-    const BackupRestore::Outcome out = job([guard](const QString &line) {
+    // Window messages run between lines, but not after every one of the
+    // thousands of lines: that would slow the job down several times.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    const BackupRestore::Outcome out = job([guard, &sinceEvents](const QString &line) {
         if (guard)
             guard->addLine(line);
-        QCoreApplication::processEvents();
+        if (sinceEvents.elapsed() >= 50) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
     });
     if (guard) {
         guard->setBusy(false);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +45,12 @@ TfrmLogin::TfrmLogin(const LocalConfig &config, QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     edServer->setMinimumWidth(220);
-    setFixedSize(sizeHint());
+    // Wide enough for the caption (with the program's name the window
+    // manager adds), which would otherwise be cut.
+    QFont bold = font();
+    bold.setBold(true);
+    const QString shown = windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    setFixedSize(qMax(sizeHint().width(), QFontMetrics(bold).horizontalAdvance(shown) + 120), sizeHint().height());
     edPassword->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -34,7 +35,12 @@ TfrmVerbose::TfrmVerbose(QWidget *parent)
 
 void TfrmVerbose::addLine(const QString &line)
 {
-    memo->append(line.toHtmlEscaped());
+    // Server lines are plain text: added as such, not read as markup.
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    if (!memo->document()->isEmpty())
+        end.insertBlock();
+    end.insertText(line);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 

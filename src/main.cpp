@@ -1,3 +1,4 @@
+#include "data/backup_restore.h"
 #include "data/database_creator.h"
 #include "data/database_error.h"
 #include "data/local_config.h"
@@ -48,6 +49,66 @@ int createDatabase(const QCommandLineParser &args)
         err << "Не удалось создать базу данных: " << e.message() << "\n";
         return 1;
     }
+}
+
+// The database of setup.ini, or the one named on the command line, and the
+// login for its service manager: this machine's for an embedded database,
+// the server's over TCP otherwise.
+struct Target
+{
+    QString database;
+    zelvar::ServiceLogin login;
+};
+
+Target target(const QCommandLineParser &args)
+{
+    const zelvar::LocalConfig config = zelvar::LocalConfig::load();
+    Target t;
+    t.database = args.isSet(QStringLiteral("database")) ? args.value(QStringLiteral("database")) : config.dataBasePath;
+    t.login.server = args.isSet(QStringLiteral("server")) ? args.value(QStringLiteral("server")) : config.server;
+    t.login.protocol = QLatin1String(t.login.server.isEmpty() ? zelvar::ServiceLogin::kLocal : zelvar::ServiceLogin::kTcp);
+    t.login.user = args.isSet(QStringLiteral("user")) ? args.value(QStringLiteral("user")) : config.user;
+    // A password given on the line, in the environment or at the prompt;
+    // otherwise the one setup.ini keeps.
+    const bool given = args.isSet(QStringLiteral("password")) || args.isSet(QStringLiteral("ask-password"))
+                       || qEnvironmentVariableIsSet(zelvar::kPasswordVariable);
+    t.login.password = given ? zelvar::commandLinePassword(args, [] { return zelvar::readHiddenLine(QStringLiteral("Пароль: ")); })
+                             : config.password;
+    return t;
+}
+
+int backupOrRestore(const QCommandLineParser &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const Target t = target(args);
+    const auto onLine = [&](const QString &line) {
+        out << line << "\n";
+        out.flush();
+    };
+    zelvar::BackupRestore::Outcome result;
+    if (args.isSet(QStringLiteral("backup"))) {
+        const QString file = args.value(QStringLiteral("backup"));
+        result = zelvar::BackupRestore::backup(t.login, t.database, file, onLine);
+        if (result.ok)
+            out << "Архив базы данных " << t.database << " записан в файл " << file << "\n";
+    } else {
+        const QString file = args.value(QStringLiteral("restore"));
+        const QString newDatabase = args.value(QStringLiteral("to"));
+        if (newDatabase.isEmpty()) {
+            err << "Для восстановления укажите новый файл базы данных: --to NEW.fdb\n";
+            return 2;
+        }
+        result = zelvar::BackupRestore::restore(t.login, file, newDatabase, t.database, onLine);
+        if (result.ok)
+            out << "База данных восстановлена из архива " << file << " в файл " << newDatabase << " (версия БД - "
+                << result.version << ")\n";
+    }
+    if (!result.ok) {
+        err << result.error << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -127,6 +188,19 @@ int main(int argc, char *argv[])
                                    "лучше переменная окружения ZELVAR_PASSWORD или --ask-password)."),
                     QStringLiteral("PASSWORD")});
     args.addOption({QStringLiteral("ask-password"), QStringLiteral("Запросить пароль пользователя сервера с терминала.")});
+    args.addOption({QStringLiteral("backup"),
+                    QStringLiteral("Записать архив базы данных (из setup.ini или --database) в файл FILE и выйти."),
+                    QStringLiteral("FILE")});
+    args.addOption({QStringLiteral("restore"),
+                    QStringLiteral("Восстановить базу данных из архива FILE в новый файл --to и выйти."),
+                    QStringLiteral("FILE")});
+    args.addOption({QStringLiteral("to"), QStringLiteral("Новый файл восстанавливаемой базы данных."),
+                    QStringLiteral("NEW")});
+    args.addOption({QStringLiteral("database"),
+                    QStringLiteral("База данных вместо DataBasePath из setup.ini."), QStringLiteral("PATH")});
+    args.addOption({QStringLiteral("server"),
+                    QStringLiteral("Сервер вместо Server из setup.ini (пустой: встроенный сервер)."),
+                    QStringLiteral("SERVER")});
     if (!args.parse(app.arguments())) {
         QTextStream err(stderr);
         const QStringList unknown = args.unknownOptionNames();
@@ -138,6 +212,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     args.process(app); // --help, --help-all and --version print and exit; the line is known to parse
+
+    if (args.isSet(QStringLiteral("backup")) || args.isSet(QStringLiteral("restore")))
+        return backupOrRestore(args);
 
     if (args.isSet(QStringLiteral("create-database")))
         return createDatabase(args);

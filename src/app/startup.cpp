@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/backup_commands.h"
 #include "app/form_storage.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
@@ -136,7 +137,7 @@ bool Startup::start()
         m_dm->Close_ds();
         m_dm->disconnectDatabase();
         m_dm.reset();
-        TfTestDll scripts(found);
+        TfTestDll scripts(nullptr, m_config);
         ui::dialogs().exec(&scripts);
         m_exitCode = 0;
         return false;
@@ -173,6 +174,13 @@ void Startup::wireCommands()
             main->SetParam_Query();
     });
     main->setCommandHandler(QStringLiteral("cmd:about"), [main] { TForm22::run(main); });
+    TDM *dm = m_dm.get();
+    main->setCommandHandler(QStringLiteral("cmd:backup"), [main, dm] { BackupCommands::backup(main, *dm); });
+    main->setCommandHandler(QStringLiteral("cmd:restore"), [main, dm] { BackupCommands::restore(main, *dm); });
+    main->setCommandHandler(QStringLiteral("cmd:scripts"), [main] {
+        TfTestDll scripts(main, LocalConfig::load());
+        ui::dialogs().exec(&scripts);
+    });
 
 }
 

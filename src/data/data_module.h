@@ -48,6 +48,10 @@ public:
     // The shared lists read the new limit on their next query.
     void setRecordLimit(int limit);
 
+    // Another database file for the next connectDatabase() (the switch
+    // to a restored database).
+    void setDataBasePath(const QString &path) { m_config.dataBasePath = path; }
+
     // ---- connection ----
     void connectDatabase();          // throws fb::Error when refused
     bool isConnected() const;

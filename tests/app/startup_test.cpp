@@ -3,6 +3,7 @@
 #include "app/command_line_password.h"
 #include "app/form_style.h"
 #include "app/startup.h"
+#include "app/tf_test_dll.h"
 #include "app/tf_edit_regnom.h"
 #include "app/tf_help.h"
 #include "app/tf_main.h"
@@ -30,6 +31,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -159,8 +162,16 @@ TEST(Startup, VersionGateSendsToTheScriptWindow)
         }
         ScriptedDialogs dialogs;
         QString windowShown;
+        // The script window works without the data module: the upgrade
+        // script connects on its own and brings the version up.
         dialogs.onExec([&](QDialog *d) {
             windowShown = d->windowTitle();
+            if (auto *w = qobject_cast<TfTestDll *>(d)) {
+                w->mScript->setPlainText(QStringLiteral("update PARAMS set VALUE_PARAM = '2.2.9' where NAME = 'Ver_DB';\n"));
+                w->mScript->moveCursor(QTextCursor::Start);
+                w->generateConnect();
+                w->execute();
+            }
             return int(QDialog::Rejected);
         });
         Startup startup(localFolder(QStringLiteral("gate"), db));
@@ -168,10 +179,14 @@ TEST(Startup, VersionGateSendsToTheScriptWindow)
         EXPECT_EQ(startup.exitCode(), 0);
         EXPECT_EQ(startup.mainWindow(), nullptr);
         EXPECT_EQ(startup.dataModule(), nullptr);
-        ASSERT_EQ(dialogs.shown().size(), 1);
+        ASSERT_EQ(dialogs.shown().size(), 2);
         EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Текущая версия БД - ") + version
                                                + QStringLiteral(". \n\rВнимание! Требуется обновление БД до версии 2.3.0"));
         EXPECT_EQ(windowShown, QStringLiteral("Выполнение SQL скриптов над базой данных документов"));
+        EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Крипт успешно выполнен!"));
+        auto att = fb::Attachment::attach(p);
+        EXPECT_EQ(scalar(*att, QStringLiteral("select VALUE_PARAM from PARAMS where NAME = 'Ver_DB'")).toString(),
+                  QStringLiteral("2.2.9"));
     }
 }
 

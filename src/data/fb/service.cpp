@@ -122,7 +122,7 @@ bool Service::backup(const ServiceParams &params, const QString &database, const
 }
 
 bool Service::restore(const ServiceParams &params, const QString &backupFile, const QString &database,
-                      const LineHandler &onLine, int pageSize)
+                      const LineHandler &onLine, int pageSize, bool replace)
 {
     ServiceAttachment service(params);
     ParameterBlock request(Firebird::IXpbBuilder::SPB_START);
@@ -130,7 +130,7 @@ bool Service::restore(const ServiceParams &params, const QString &backupFile, co
     request.string(isc_spb_bkp_file, backupFile);
     request.string(isc_spb_dbname, database);
     request.integer(isc_spb_res_page_size, pageSize);
-    request.integer(isc_spb_options, isc_spb_res_replace);
+    request.integer(isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
     request.tag(isc_spb_verbose);
     service.start(request);
     return service.drain(onLine);

@@ -26,9 +26,11 @@ public:
     // fb::Error when the service refuses the attach or the start.
     static bool backup(const ServiceParams &params, const QString &database, const QString &backupFile,
                        const LineHandler &onLine);
-    // Replaces the database with the restored one (page size 4096).
+    // Restores into database (page size 4096). With replace an existing
+    // database of that name is overwritten; without it the server refuses
+    // to touch an existing file.
     static bool restore(const ServiceParams &params, const QString &backupFile, const QString &database,
-                        const LineHandler &onLine, int pageSize = 4096);
+                        const LineHandler &onLine, int pageSize = 4096, bool replace = true);
 };
 
 } // namespace fb

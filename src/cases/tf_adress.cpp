@@ -9,6 +9,7 @@
 #include "reference/reference_windows.h"
 #include "reference/tf_directory.h"
 #include "ui/dialogs.h"
+#include "ui/form_binding.h"
 #include "ui/input_checks.h"
 
 #include <QAction>
@@ -76,14 +77,8 @@ public:
     void accept() override
     {
         // What does not fit the registry is refused, never cut.
-        if (m_maxLength > 0 && text().size() > m_maxLength) {
-            QString name = m_label;
-            if (name.endsWith(QLatin1Char(':')))
-                name.chop(1);
-            ui::dialogs().warning(this, ui::tooLongText(name, text().size(), m_maxLength));
-            return;
-        }
-        QDialog::accept();
+        if (ui::FormBinding::fitsLength(this, m_label, text(), m_maxLength))
+            QDialog::accept();
     }
 
 private:
@@ -281,11 +276,7 @@ void TfAdress::updateAddItems()
 bool TfAdress::fitsColumn(const QString &text, const QString &fieldLabel)
 {
     const int f = m_dataset->fieldIndex(kText);
-    const int max = f >= 0 ? m_dataset->fields()[size_t(f)].length : 0;
-    if (max <= 0 || text.size() <= max)
-        return true;
-    ui::dialogs().warning(this, ui::tooLongText(fieldLabel, text.size(), max));
-    return false;
+    return ui::FormBinding::fitsLength(this, fieldLabel, text, f >= 0 ? m_dataset->fields()[size_t(f)].length : 0);
 }
 
 bool TfAdress::addNode(int parent, Level level, const QString &text)

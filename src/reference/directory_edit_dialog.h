@@ -1,60 +1,36 @@
 #pragma once
 
 #include "reference/directory_description.h"
+#include "ui/lookup_box.h"
 
 #include <QDialog>
 #include <QVariant>
 
-#include <functional>
-#include <vector>
-
-class QComboBox;
-class QToolButton;
+class QPushButton;
 
 namespace zelvar {
 class Dataset;
 }
 
+namespace zelvar::ui {
+class FormBinding;
+}
+
 namespace zelvar::reference {
 
-// The edit box of a key that points into another directory: a drop-down
-// of that directory's rows by their text, and, as the directory has them,
-// a button that opens the directory to choose from and one that clears
-// the key.
-class LookupBox : public QWidget
-{
-    Q_OBJECT
-public:
-    LookupBox(const LookupDescription &description, QWidget *parent = nullptr);
+using ui::LookupBox;
 
-    QVariant value() const;          // the key, or null
-    void setValue(const QVariant &key);
-    void reload();                   // the source's rows again, keeping the key
-    QComboBox *combo() const { return m_combo; }
-    QToolButton *chooseButton() const { return m_choose; }
-    QToolButton *clearButton() const { return m_clear; }
-    Dataset *source() const { return m_source; }
-
-    // Opens the directory of the chooser button as a chooser; on OK the
-    // chosen row becomes the value.
-    void choose();
-
-signals:
-    void valueChanged();
-
-private:
-    LookupDescription m_description;
-    Dataset *m_source = nullptr;
-    QComboBox *m_combo;
-    QToolButton *m_choose = nullptr;
-    QToolButton *m_clear = nullptr;
-};
+// A lookup editor as a directory describes it: the source dataset of the
+// data module, and the directory its chooser button opens.
+LookupBox *makeLookupBox(ui::FormBinding &binding, const QString &field, const QString &label,
+                         const LookupDescription &description);
 
 // The add/edit dialog of a directory row, or its input box: one editor a
-// field of the description, filled from the dataset's current row. OK
-// writes the values and posts the row; a row the database refuses keeps
-// the dialog open with its values, so the user can mend them or cancel.
-// The opener cancels the dataset when the dialog ends otherwise.
+// field of the description, bound to the dataset's current row through the
+// form binding kit. OK checks and writes the values and posts the row; a
+// row the database refuses keeps the dialog open with its values, so the
+// user can mend them or cancel. The opener cancels the dataset when the
+// dialog ends otherwise.
 class DirectoryEditDialog : public QDialog
 {
     Q_OBJECT
@@ -74,21 +50,12 @@ public:
     void accept() override;
 
 private:
-    struct Entry
-    {
-        EditField description;
-        QWidget *editor = nullptr;
-        int maxLength = 0;   // characters; 0: not text
-    };
     void build();
-    void load();
-    bool checkDates();
-    bool checkLengths();
     void updateOk();
 
     const DirectoryDescription &m_description;
     Dataset *m_dataset;
-    std::vector<Entry> m_entries;
+    ui::FormBinding *m_binding = nullptr;
     QPushButton *m_ok = nullptr;
 };
 

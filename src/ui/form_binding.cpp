@@ -1,0 +1,351 @@
+#include "ui/form_binding.h"
+
+#include "data/dataset.h"
+#include "data/dataset_model.h"
+#include "ui/date_edit.h"
+#include "ui/dialogs.h"
+#include "ui/input_checks.h"
+#include "ui/lookup_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+namespace zelvar::ui {
+
+namespace {
+
+// A one-line text this long is edited in a wrapping box.
+constexpr int kWrapFrom = 100;
+// Texts this short get a box of their own width.
+constexpr int kShortText = 12;
+
+// The edit box of a long one-line text: it wraps, so the whole text is in
+// view, but takes no line breaks; Enter goes to the dialog's default button.
+class WrappedLineEdit : public QPlainTextEdit
+{
+public:
+    explicit WrappedLineEdit(QWidget *parent)
+        : QPlainTextEdit(parent)
+    {
+        setTabChangesFocus(true);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+
+    QString text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        insertPlainText(source->text().replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+};
+
+bool isNull(const QVariant &v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+} // namespace
+
+FormBinding::FormBinding(DatasetModel *model, QWidget *form)
+    : FormBinding(model ? model->dataset() : nullptr, form)
+{
+}
+
+FormBinding::FormBinding(Dataset *dataset, QWidget *form)
+    : QObject(form)
+    , m_dataset(dataset)
+    , m_form(form)
+{
+}
+
+FormBinding::~FormBinding() = default;
+
+Dataset *FormBinding::dataset() const
+{
+    return m_dataset;
+}
+
+bool FormBinding::fitsLength(QWidget *parent, const QString &label, const QString &text, int maxLength)
+{
+    if (maxLength <= 0 || text.size() <= maxLength)
+        return true;
+    dialogs().warning(parent, tooLongText(fieldName(label), text.size(), maxLength));
+    return false;
+}
+
+QString FormBinding::fieldName(const QString &label)
+{
+    QString name = label.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+int FormBinding::columnLength(const QString &field) const
+{
+    Dataset *ds = dataset();
+    const int f = ds ? ds->fieldIndex(field) : -1;
+    if (f < 0)
+        return 0;
+    const Field &column = ds->fields()[size_t(f)];
+    const bool text = column.type == ColumnType::VarChar || column.type == ColumnType::Char;
+    return text ? column.length : 0;
+}
+
+FormBinding::Kind FormBinding::kindOf(const QString &field) const
+{
+    Dataset *ds = dataset();
+    const int f = ds ? ds->fieldIndex(field) : -1;
+    if (f < 0)
+        return Kind::Line;
+    switch (ds->fields()[size_t(f)].type) {
+    case ColumnType::Date:
+    case ColumnType::Timestamp: return Kind::Date;
+    case ColumnType::TextBlob: return Kind::Memo;
+    default: return columnLength(field) >= kWrapFrom ? Kind::WrappedLine : Kind::Line;
+    }
+}
+
+QWidget *FormBinding::makeEditor(Kind kind, int maxLength, const QStringList &choices)
+{
+    const QFontMetrics metrics = m_form->fontMetrics();
+    const int wide = metrics.averageCharWidth() * 70;
+    switch (kind) {
+    case Kind::Auto:
+    case Kind::Line: {
+        auto *edit = new QLineEdit(m_form);
+        const bool shortText = maxLength > 0 && maxLength < kShortText;
+        edit->setMinimumWidth(shortText ? metrics.averageCharWidth() * (maxLength + 4) : wide);
+        if (shortText)
+            edit->setMaximumWidth(metrics.averageCharWidth() * (maxLength + 6));
+        return edit;
+    }
+    case Kind::WrappedLine: {
+        auto *wrapped = new WrappedLineEdit(m_form);
+        wrapped->setMinimumWidth(wide);
+        wrapped->setFixedHeight(metrics.lineSpacing() * 2 + 12);
+        return wrapped;
+    }
+    case Kind::Memo: {
+        auto *memo = new QPlainTextEdit(m_form);
+        memo->setTabChangesFocus(true);
+        memo->setMinimumWidth(wide);
+        memo->setFixedHeight(metrics.lineSpacing() * 4 + 10);
+        return memo;
+    }
+    case Kind::Choices:
+    case Kind::Index: {
+        auto *combo = new QComboBox(m_form);
+        combo->addItems(choices);
+        combo->setEditable(kind == Kind::Choices);
+        if (kind == Kind::Choices)
+            combo->setMaximumWidth(metrics.averageCharWidth() * 18);
+        return combo;
+    }
+    case Kind::Date: return new DateEdit(m_form);
+    case Kind::Lookup: break;  // addLookup makes these
+    }
+    return nullptr;
+}
+
+QWidget *FormBinding::addEditor(const QString &field, const QString &label, Kind kind, const QStringList &choices)
+{
+    if (kind == Kind::Auto)
+        kind = kindOf(field);
+    QWidget *editor = makeEditor(kind, columnLength(field), choices);
+    if (!editor)
+        return nullptr;
+    bind(field, label, editor);
+    return editor;
+}
+
+LookupBox *FormBinding::addLookup(const QString &field, const QString &label, Dataset *source, const QString &resultField)
+{
+    auto *box = new LookupBox(source, resultField, m_form);
+    bind(field, label, box);
+    return box;
+}
+
+void FormBinding::bind(const QString &field, const QString &label, QWidget *editor)
+{
+    Binding b;
+    b.field = field.toUpper();
+    b.label = label;
+    b.editor = editor;
+    b.maxLength = columnLength(field);
+    if (qobject_cast<DateEdit *>(editor))
+        b.kind = Kind::Date;
+    else if (qobject_cast<LookupBox *>(editor))
+        b.kind = Kind::Lookup;
+    else if (dynamic_cast<WrappedLineEdit *>(editor))
+        b.kind = Kind::WrappedLine;
+    else if (qobject_cast<QPlainTextEdit *>(editor))
+        b.kind = Kind::Memo;
+    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+        b.kind = combo->isEditable() ? Kind::Choices : Kind::Index;
+    else
+        b.kind = Kind::Line;
+    if (auto *date = qobject_cast<DateEdit *>(editor))
+        date->setFieldName(fieldName(label));
+    editor->setObjectName(b.field);
+    m_bindings.push_back(b);
+    watch(m_bindings.back());
+}
+
+void FormBinding::watch(const Binding &b)
+{
+    QWidget *e = b.editor;
+    if (auto *line = qobject_cast<QLineEdit *>(e))
+        connect(line, &QLineEdit::textChanged, this, &FormBinding::edited);
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(e))
+        connect(text, &QPlainTextEdit::textChanged, this, &FormBinding::edited);
+    else if (auto *combo = qobject_cast<QComboBox *>(e))
+        connect(combo, &QComboBox::currentTextChanged, this, &FormBinding::edited);
+    else if (auto *check = qobject_cast<QCheckBox *>(e))
+        connect(check, &QCheckBox::toggled, this, &FormBinding::edited);
+    else if (auto *date = qobject_cast<DateEdit *>(e))
+        connect(date, &DateEdit::dateChanged, this, &FormBinding::edited);
+    else if (auto *lookup = qobject_cast<LookupBox *>(e))
+        connect(lookup, &LookupBox::valueChanged, this, &FormBinding::edited);
+}
+
+const FormBinding::Binding *FormBinding::find(const QString &field) const
+{
+    const QString key = field.toUpper();
+    for (const Binding &b : m_bindings)
+        if (b.field == key)
+            return &b;
+    return nullptr;
+}
+
+QWidget *FormBinding::editor(const QString &field) const
+{
+    const Binding *b = find(field);
+    return b ? b->editor : nullptr;
+}
+
+int FormBinding::maxLength(const QString &field) const
+{
+    const Binding *b = find(field);
+    return b ? b->maxLength : 0;
+}
+
+QVariant FormBinding::read(const Binding &b)
+{
+    QWidget *e = b.editor;
+    switch (b.kind) {
+    case Kind::WrappedLine: return static_cast<WrappedLineEdit *>(e)->text();
+    case Kind::Memo: return static_cast<QPlainTextEdit *>(e)->toPlainText();
+    case Kind::Choices: return static_cast<QComboBox *>(e)->currentText();
+    case Kind::Index: {
+        const int i = static_cast<QComboBox *>(e)->currentIndex();
+        return i < 0 ? QVariant() : QVariant(i);
+    }
+    case Kind::Date: {
+        const QDate d = static_cast<DateEdit *>(e)->date();
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case Kind::Lookup: return static_cast<LookupBox *>(e)->value();
+    case Kind::Auto:
+    case Kind::Line: break;
+    }
+    if (auto *check = qobject_cast<QCheckBox *>(e))
+        return check->isChecked() ? 1 : 0;
+    return static_cast<QLineEdit *>(e)->text();
+}
+
+void FormBinding::write(const Binding &b, const QVariant &v)
+{
+    QWidget *e = b.editor;
+    const bool null = isNull(v);
+    switch (b.kind) {
+    case Kind::WrappedLine:
+    case Kind::Memo: static_cast<QPlainTextEdit *>(e)->setPlainText(null ? QString() : v.toString()); return;
+    case Kind::Choices: {
+        auto *combo = static_cast<QComboBox *>(e);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(null ? QString() : v.toString());
+        return;
+    }
+    case Kind::Index: static_cast<QComboBox *>(e)->setCurrentIndex(null ? -1 : v.toInt()); return;
+    case Kind::Date: static_cast<DateEdit *>(e)->setDate(null ? QDate() : v.toDate()); return;
+    case Kind::Lookup: static_cast<LookupBox *>(e)->setValue(v); return;
+    case Kind::Auto:
+    case Kind::Line: break;
+    }
+    if (auto *check = qobject_cast<QCheckBox *>(e))
+        check->setChecked(!null && v.toInt() != 0);
+    else
+        static_cast<QLineEdit *>(e)->setText(null ? QString() : v.toString());
+}
+
+QVariant FormBinding::value(const QString &field) const
+{
+    const Binding *b = find(field);
+    return b ? read(*b) : QVariant();
+}
+
+void FormBinding::setValue(const QString &field, const QVariant &v)
+{
+    if (const Binding *b = find(field))
+        write(*b, v);
+}
+
+void FormBinding::load()
+{
+    Dataset *ds = dataset();
+    for (const Binding &b : m_bindings) {
+        const QSignalBlocker quiet(b.editor);
+        write(b, ds && ds->currentRow() >= 0 ? ds->value(b.field) : QVariant());
+    }
+}
+
+void FormBinding::setFollowsCurrentRow(bool follow)
+{
+    disconnect(m_follow);
+    if (follow && m_dataset)
+        m_follow = connect(m_dataset, &Dataset::currentRowChanged, this, &FormBinding::load);
+}
+
+bool FormBinding::validate()
+{
+    for (const Binding &b : m_bindings) {
+        if (b.kind == Kind::Date && !static_cast<DateEdit *>(b.editor)->check())
+            return false;  // the date box has told the user
+        if (!fitsLength(m_form, b.label, read(b).toString(), b.maxLength)) {
+            b.editor->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FormBinding::store()
+{
+    Dataset *ds = dataset();
+    if (!ds)
+        return false;
+    for (const Binding &b : m_bindings) {
+        QVariant v = read(b);
+        if (v.metaType().id() == QMetaType::QString && b.kind != Kind::Memo)
+            v = v.toString().trimmed();
+        if (!ds->setValue(b.field, v))
+            return false;
+    }
+    return true;
+}
+
+} // namespace zelvar::ui

@@ -328,7 +328,7 @@ TEST(CommandLine, NightlyBackupAndRestoreExitWithTheReason)
 
     r = zelvar(QStringList{QStringLiteral("--restore"), backup, QStringLiteral("--to"), restored} + on);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("версия БД - 2.2.9")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("версия БД - ") + QLatin1String(DatabaseCreator::kSchemaVersion)));
 
     // Into an existing file, over the working database, without --to, from a cut backup.
     QFile full(backup);

@@ -450,11 +450,14 @@ TEST_F(DirectoryTest, FilterFindsOrMissesWhateverTheTextsLengthOrUpperCase)
     {
         QString text;
         bool found;
+        QString said;  // when nothing is found
     } cases[] = {
-        {QString(300, QChar(0x44F)), false},  // longer than the column: nothing, not an error
-        {QStringLiteral("µ-кредит"), true},   // its client upper case is not in the code page
-        {QStringLiteral("µ"), true},
-        {QStringLiteral("для ВЫБОРА"), true},
+        // longer than the column: told so before anything runs, not an engine error
+        {QString(300, QChar(0x44F)), false, QStringLiteral("Слишком длинный текст в поле")},
+        {QStringLiteral("µ-кредит"), true, {}},   // its client upper case is not in the code page
+        {QStringLiteral("µ"), true, {}},
+        {QStringLiteral("для ВЫБОРА"), true, {}},
+        {QStringLiteral("нет такого банка"), false, QStringLiteral("Записей не найдено!")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());
@@ -464,7 +467,8 @@ TEST_F(DirectoryTest, FilterFindsOrMissesWhateverTheTextsLengthOrUpperCase)
             EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
             EXPECT_GT(window->dataset()->rowCount(), 0);
         } else {
-            EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Записей не найдено!")});
+            ASSERT_EQ(dialogs.texts().size(), 1);
+            EXPECT_TRUE(dialogs.texts().front().startsWith(c.said)) << dialogs.texts().front().toStdString();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "app/tf_edit_regnom.h"
 #include "data/data_module.h"
 #include "base/ini_file.h"
+#include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -20,28 +21,9 @@ using namespace zelvar::test;
 
 namespace {
 
-LocalConfig testConfig(const QString &folder)
-{
-    LocalConfig c;
-    c.localDataPath = tempFolder() + QLatin1Char('/') + folder;
-    QDir(c.localDataPath).removeRecursively();
-    QDir().mkpath(c.localDataPath);
-    c.dataBasePath = TestDatabase::instance().path();
-    c.user = QStringLiteral("SYSDBA");
-    c.password = QStringLiteral("x");
-    c.recordLimit = QStringLiteral("500");
-    return c;
-}
-
-class SmallDialogsTest : public ::testing::Test
+class SmallDialogsTest : public DataModuleFixture
 {
 protected:
-    void SetUp() override
-    {
-        dm = std::make_unique<TDM>(testConfig(QStringLiteral("dialogs")), zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
-    }
-
     // Answers the next modal window: puts value into its spin box and
     // closes it with result; remembers what the box showed first.
     void answerSpin(std::optional<int> value, int result)
@@ -56,8 +38,6 @@ protected:
         });
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
     QStringList captions;
     QList<int> shownValues;
 };

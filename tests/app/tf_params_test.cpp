@@ -7,6 +7,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "base/ini_file.h"
+#include "support/data_module_fixture.h"
 #include "support/key_input.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -28,15 +29,12 @@ using namespace zelvar::test;
 
 namespace {
 
-class TfParamsTest : public ::testing::Test
+class TfParamsTest : public DataModuleFixture
 {
 protected:
     void SetUp() override
     {
-        FormStorage::setIniPath(tempFolder() + QStringLiteral("/setup.ini"));
-        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
-        other = TestDatabase::instance().attach();
+        DataModuleFixture::SetUp();
         window = std::make_unique<TfParams>(TfFormStyle::Mode::Ordinary);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -49,8 +47,7 @@ protected:
     {
         window.reset();
         dm.reset();
-        other.reset();
-        FormStorage::setIniPath(QString());
+        DataModuleFixture::TearDown();
     }
 
     int rowOf(const char *name) const { return params->findRow(QStringLiteral("NAME"), QString::fromLatin1(name)); }
@@ -77,9 +74,6 @@ protected:
         return editor;
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<fb::Attachment> other;
     std::unique_ptr<TfParams> window;
     ui::DataGrid *grid = nullptr;
     Dataset *params = nullptr;

@@ -4,6 +4,7 @@
 #include "data/database_creator.h"
 #include "data/fb/attachment.h"
 #include "base/ini_file.h"
+#include "support/private_server.h"
 #include "support/test_database.h"
 
 #include <QCryptographicHash>
@@ -20,17 +21,11 @@ using namespace zelvar::test;
 
 namespace {
 
-const QString kServerPassword = QStringLiteral("zelvar-backup-test");
-const QString kPort = QStringLiteral("30533");
 
-QString serverRoot() { return tempFolder() + QStringLiteral("/fbserver"); }
-
-bool server(const QString &command)
+const PrivateServer &testServer()
 {
-    QStringList args{QStringLiteral(ZELVAR_SOURCE_DB_DIR "/../scripts/fb_test_server.sh"), command, serverRoot()};
-    if (command == QLatin1String("start"))
-        args << kPort << kServerPassword;
-    return QProcess::execute(QStringLiteral("bash"), args) == 0;
+    static const PrivateServer server(QStringLiteral("30533"), QStringLiteral("zelvar-backup-test"));
+    return server;
 }
 
 // Every table's row count and a checksum of its rows, whatever their order.
@@ -126,32 +121,32 @@ TEST_F(BackupRestoreTest, RoundTripKeepsEveryTableEmbedded)
 
 TEST_F(BackupRestoreTest, RoundTripThroughTheServer)
 {
-    ASSERT_TRUE(server(QStringLiteral("start")));
+    ASSERT_TRUE(testServer().start());
     struct Stop
     {
-        ~Stop() { server(QStringLiteral("stop")); }
+        ~Stop() { testServer().stop(); }
     } stop;
     ServiceLogin login;
     login.protocol = QLatin1String(ServiceLogin::kTcp);
-    login.server = QStringLiteral("127.0.0.1/") + kPort;
+    login.server = testServer().host();
     login.user = QStringLiteral("SYSDBA");
-    login.password = kServerPassword;
+    login.password = testServer().password();
 
     // The demo database copied onto the server by the same operations.
     const QString backup = file(QStringLiteral("to-server.fbk"));
     ASSERT_TRUE(BackupRestore::backup(local, s_demo, backup, {}).ok);
-    const QString onServer = serverRoot() + QStringLiteral("/data/demo.fdb");
+    const QString onServer = testServer().root() + QStringLiteral("/data/demo.fdb");
     QFile::remove(onServer);
     const auto copied = BackupRestore::restore(login, backup, onServer, QString(), {});
     ASSERT_TRUE(copied.ok) << copied.error.toStdString();
 
-    const QString serverBackup = serverRoot() + QStringLiteral("/data/Ostrel31102025.fbk");
+    const QString serverBackup = testServer().root() + QStringLiteral("/data/Ostrel31102025.fbk");
     QFile::remove(serverBackup);
     QStringList lines;
     const auto saved = BackupRestore::backup(login, onServer, serverBackup, [&](const QString &l) { lines << l; });
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     EXPECT_GT(lines.size(), 10);
-    const QString restored = serverRoot() + QStringLiteral("/data/restored.fdb");
+    const QString restored = testServer().root() + QStringLiteral("/data/restored.fdb");
     QFile::remove(restored);
     const auto back = BackupRestore::restore(login, serverBackup, restored, onServer, {});
     ASSERT_TRUE(back.ok) << back.error.toStdString();

@@ -8,6 +8,7 @@
 #include "data/fb/error.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -22,25 +23,10 @@ using namespace zelvar::test;
 
 namespace {
 
-class DataModuleTest : public ::testing::Test
+class DataModuleTest : public DataModuleFixture
 {
 protected:
-    void SetUp() override
-    {
-        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
-        other = TestDatabase::instance().attach();
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        other.reset();
-    }
     Dataset &ds(const char *name) { return *dm->dataset(QString::fromLatin1(name)); }
-
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<fb::Attachment> other;  // a second workstation
 };
 
 TEST_F(DataModuleTest, PostedRowIsCommittedAtOnce)

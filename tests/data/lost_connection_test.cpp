@@ -7,6 +7,8 @@
 #include "data/dataset.h"
 #include "data/fb/attachment.h"
 #include "data/fb/error.h"
+#include "support/private_server.h"
+#include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -24,56 +26,52 @@ using namespace zelvar::test;
 
 namespace {
 
-const QString kPassword = QStringLiteral("zelvar-test");
-const QString kPort = QStringLiteral("30531");
 
-QString serverRoot() { return tempFolder() + QStringLiteral("/fbserver"); }
-QString serverScript() { return QStringLiteral(ZELVAR_SOURCE_DB_DIR "/../scripts/fb_test_server.sh"); }
-
-bool server(const QString &command)
+const PrivateServer &testServer()
 {
-    QStringList args{serverScript(), command, serverRoot()};
-    if (command == QLatin1String("start"))
-        args << kPort << kPassword;
-    return QProcess::execute(QStringLiteral("bash"), args) == 0;
+    static const PrivateServer server(QStringLiteral("30531"), QStringLiteral("zelvar-test"));
+    return server;
 }
 
 fb::ConnectParams serverParams(const QString &path)
 {
     fb::ConnectParams p;
-    p.database = QStringLiteral("127.0.0.1/") + kPort + QLatin1Char(':') + path;
+    p.database = testServer().databaseName(path);
     p.user = QStringLiteral("SYSDBA");
-    p.password = kPassword;
+    p.password = testServer().password();
     return p;
 }
 
-class LostConnectionTest : public ::testing::Test
+class LostConnectionTest : public DataModuleFixture
 {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(server(QStringLiteral("start")));
-        s_path = serverRoot() + QStringLiteral("/data/net.fdb");
+        ASSERT_TRUE(testServer().start());
+        s_path = testServer().root() + QStringLiteral("/data/net.fdb");
         DatabaseCreator creator;
         const auto result = creator.create(serverParams(s_path), false);
         ASSERT_TRUE(result.ok());
     }
-    static void TearDownTestSuite() { server(QStringLiteral("stop")); }
+    static void TearDownTestSuite() { testServer().stop(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(server(QStringLiteral("start")));
-        LocalConfig c;
-        c.localDataPath = tempFolder();
-        c.server = QStringLiteral("127.0.0.1/") + kPort;
-        c.dataBasePath = s_path;
-        c.user = QStringLiteral("SYSDBA");
-        c.password = kPassword;
-        dm = std::make_unique<TDM>(c, zelvar::ui::dialogPrompts());
+        ASSERT_TRUE(testServer().start());
+        DataModuleFixture::SetUp();
         dm->setTerminateHandler([this] { terminated = true; });
         dm->connectDatabase();
     }
-    void TearDown() override { dm.reset(); }
+    LocalConfig config() const override
+    {
+        LocalConfig c = DataModuleFixture::config();
+        c.server = testServer().host();
+        c.dataBasePath = s_path;
+        c.user = QStringLiteral("SYSDBA");
+        c.password = testServer().password();
+        return c;
+    }
+    bool connectOnSetUp() const override { return false; }
 
     bool waitFor(const std::function<bool()> &condition, int ms = 15000)
     {
@@ -85,8 +83,6 @@ protected:
     }
 
     static inline QString s_path;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
     bool terminated = false;
 };
 
@@ -97,7 +93,7 @@ TEST_F(LostConnectionTest, RowSavedWhileTheServerWasDownReachesTheDatabase)
     ASSERT_TRUE(banks.append());
     banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, сохранённый после обрыва"));
 
-    ASSERT_TRUE(server(QStringLiteral("stop")));
+    ASSERT_TRUE(testServer().stop());
     dialogs.answer(QMessageBox::Yes);  // "Повторить?"
     dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
     dialogs.answer(QMessageBox::Yes);  // "Имеются несохраненные данные. Записать?"
@@ -109,7 +105,7 @@ TEST_F(LostConnectionTest, RowSavedWhileTheServerWasDownReachesTheDatabase)
     QTest::qWait(200);                       // a few failed tries while the server is down
     EXPECT_FALSE(dm->isConnected());
 
-    ASSERT_TRUE(server(QStringLiteral("start")));
+    ASSERT_TRUE(testServer().start());
     ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting(); }));
     ASSERT_GE(dialogs.shown().size(), 3) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Соединение восстановлено."));
@@ -134,7 +130,7 @@ TEST_F(LostConnectionTest, ChangeCutByTheOutageSurvivesAReReadAndIsNotDroppedWit
     ASSERT_TRUE(banks.locate({QStringLiteral("ID")}, {id}));
     banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, изменённый при обрыве"));
 
-    ASSERT_TRUE(server(QStringLiteral("stop")));
+    ASSERT_TRUE(testServer().stop());
     dialogs.answer(QMessageBox::Yes);  // "Повторить?"
     EXPECT_FALSE(banks.post());
     EXPECT_FALSE(banks.refresh());     // "Обновить" while the server is down
@@ -145,7 +141,7 @@ TEST_F(LostConnectionTest, ChangeCutByTheOutageSurvivesAReReadAndIsNotDroppedWit
 
     dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
     dialogs.answer(QMessageBox::No);   // not now: the change stays cached
-    ASSERT_TRUE(server(QStringLiteral("start")));
+    ASSERT_TRUE(testServer().start());
     ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting(); }));
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Внимание! Имеются несохраненные данные. Записать?")))
         << dialogs.texts().join(QLatin1Char('|')).toStdString();
@@ -169,7 +165,7 @@ TEST_F(LostConnectionTest, ASilentServerIsToldWithinSecondsAndTheRowStillReaches
     banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, сохранённый при молчащем сервере"));
 
     // a stopped machine: the connection stays open, nothing answers
-    QFile pidFile(serverRoot() + QStringLiteral("/server.pid"));
+    QFile pidFile(testServer().root() + QStringLiteral("/server.pid"));
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
     const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
     ASSERT_GT(pid, 0);
@@ -199,7 +195,7 @@ TEST_F(LostConnectionTest, AnsweringNoEndsTheProgram)
 {
     Dataset &kbk = *dm->dataset(QStringLiteral("dSp_KBK"));
     ASSERT_TRUE(kbk.open());
-    ASSERT_TRUE(server(QStringLiteral("stop")));
+    ASSERT_TRUE(testServer().stop());
     dialogs.answer(QMessageBox::No);
     EXPECT_FALSE(kbk.refresh());
     EXPECT_TRUE(terminated);

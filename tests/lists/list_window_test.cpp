@@ -7,6 +7,7 @@
 #include "base/decimal.h"
 #include "lists/nav_types.h"
 #include "lists/tf_parent_spisok.h"
+#include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 #include "ui/data_grid.h"
@@ -57,7 +58,7 @@ QByteArray zipEntry(const QString &path, const char *name)
     return out;
 }
 
-class ListWindowTest : public ::testing::Test
+class ListWindowTest : public DataModuleFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -81,16 +82,7 @@ protected:
 
     void SetUp() override
     {
-        LocalConfig c;
-        c.localDataPath = tempFolder() + QStringLiteral("/lw-") + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QDir(c.localDataPath).removeRecursively();
-        QDir().mkpath(c.localDataPath);
-        c.dataBasePath = TestDatabase::instance().path();
-        c.user = QStringLiteral("SYSDBA");
-        c.password = QStringLiteral("x");
-        c.recordLimit = QStringLiteral("500");
-        dm = std::make_unique<TDM>(c, zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
+        DataModuleFixture::SetUp();
         Dataset *setNav = dm->dataset(QStringLiteral("dSet_nav"));
         ASSERT_TRUE(setNav->open());
         ASSERT_TRUE(setNav->locate({QStringLiteral("ID")}, {3}));
@@ -120,14 +112,13 @@ protected:
     {
         window.reset();
         dm.reset();
+        DataModuleFixture::TearDown();
     }
 
     int row(const char *naim) const { return nav->FindRecQuery_ID(QString::fromLatin1(naim)) + 1; }
     int column(const char *field) const { return window->grid()->columnOf(QString::fromLatin1(field)); }
     QString id(int r) const { return ds->value(r, QStringLiteral("ID")).toString(); }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
     Dataset *ds = nullptr;
     std::unique_ptr<TfParent_Spisok> window;
     TNavigator *nav = nullptr;

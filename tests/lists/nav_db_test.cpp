@@ -9,6 +9,7 @@
 #include "lists/nav_core.h"
 #include "lists/nav_store.h"
 #include "lists/nav_types.h"
+#include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 
@@ -23,18 +24,6 @@ using G = ConditionGrid;
 
 namespace {
 
-LocalConfig testConfig()
-{
-    LocalConfig c;
-    c.localDataPath = tempFolder() + QStringLiteral("/navdb");
-    QDir().mkpath(c.localDataPath);
-    c.dataBasePath = TestDatabase::instance().path();
-    c.user = QStringLiteral("SYSDBA");
-    c.password = QStringLiteral("x");
-    c.recordLimit = QStringLiteral("500");
-    return c;
-}
-
 // Cases whose offender names hold what an attacker would type; all have
 // protocol numbers starting "INJ-" so that a condition keeps to them.
 const QStringList kNames = {
@@ -47,7 +36,7 @@ const QStringList kNames = {
     QStringLiteral("точка; с запятой"),
 };
 
-class NavDbTest : public ::testing::Test
+class NavDbTest : public DataModuleFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -63,12 +52,10 @@ protected:
 
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(testConfig(), zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
+        DataModuleFixture::SetUp();
         setNav = dm->dataset(QStringLiteral("dSet_nav"));
         ASSERT_TRUE(setNav->open());
     }
-    void TearDown() override { dm.reset(); }
 
     // The default setting of a SET_NAV row.
     NavCore defaults(int id)
@@ -119,8 +106,6 @@ protected:
         return core;
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
     Dataset *setNav = nullptr;
 };
 

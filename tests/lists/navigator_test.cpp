@@ -9,6 +9,7 @@
 #include "lists/nav_pack.h"
 #include "lists/nav_types.h"
 #include "lists/navigator.h"
+#include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
 #include "ui/data_grid.h"
@@ -33,7 +34,7 @@ using G = ConditionGrid;
 
 namespace {
 
-class NavigatorTest : public ::testing::Test
+class NavigatorTest : public DataModuleFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -53,16 +54,7 @@ protected:
 
     void SetUp() override
     {
-        LocalConfig c;
-        c.localDataPath = tempFolder() + QStringLiteral("/nav-") + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QDir(c.localDataPath).removeRecursively();
-        QDir().mkpath(c.localDataPath);
-        c.dataBasePath = TestDatabase::instance().path();
-        c.user = QStringLiteral("SYSDBA");
-        c.password = QStringLiteral("x");
-        c.recordLimit = QStringLiteral("500");
-        dm = std::make_unique<TDM>(c, zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
+        DataModuleFixture::SetUp();
         setNav = dm->dataset(QStringLiteral("dSet_nav"));
         ASSERT_TRUE(setNav->open());
         ASSERT_TRUE(setNav->locate({QStringLiteral("ID")}, {3}));
@@ -92,6 +84,7 @@ protected:
         nav.reset();
         host.reset();
         dm.reset();
+        DataModuleFixture::TearDown();
     }
 
     int row(const char *naim) const { return nav->FindRecQuery_ID(QString::fromLatin1(naim)) + 1; }
@@ -117,8 +110,6 @@ protected:
         return nav->conditionGrid()->visualRect(nav->gridModel()->index(gridRow - 1, column));
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
     Dataset *setNav = nullptr;
     Dataset *ds = nullptr;
     std::unique_ptr<QWidget> host;

@@ -9,6 +9,6 @@
 
 namespace zelvar::test {
 
-using ReferenceTest = DataModuleTest;
+using ReferenceTest = DataModuleFixture;
 
 } // namespace zelvar::test

@@ -8,7 +8,7 @@
 
 namespace zelvar::test {
 
-void DataModuleTest::SetUp()
+void DataModuleFixture::SetUp()
 {
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
     localFolder = tempFolder() + QLatin1Char('/') + QString::fromLatin1(info->test_suite_name()).replace(QLatin1Char('/'), QLatin1Char('_'))
@@ -22,26 +22,26 @@ void DataModuleTest::SetUp()
     other = TestDatabase::instance().attach();
 }
 
-void DataModuleTest::TearDown()
+void DataModuleFixture::TearDown()
 {
-    dm.reset();
-    other.reset();
+    // The data module itself goes with the fixture, after the windows and
+    // grids a test fixture declares over it.
     FormStorage::setIniPath(QString());
 }
 
-LocalConfig DataModuleTest::config() const
+LocalConfig DataModuleFixture::config() const
 {
     LocalConfig c = databaseConfig();
     c.localDataPath = localFolder;
     return c;
 }
 
-QVariant DataModuleTest::stored(const QString &sql, const QVariantMap &params)
+QVariant DataModuleFixture::stored(const QString &sql, const QVariantMap &params)
 {
     return scalar(*other, sql, params);
 }
 
-int DataModuleTest::insert(const QString &table, const QVariantMap &values)
+int DataModuleFixture::insert(const QString &table, const QVariantMap &values)
 {
     const int id = scalar(*other, QStringLiteral("select gen_id(GEN_%1_ID, 1) from RDB$DATABASE").arg(table)).toInt();
     QStringList columns{QStringLiteral("ID")}, params{QStringLiteral(":ID")};

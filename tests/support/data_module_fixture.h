@@ -21,7 +21,7 @@
 
 namespace zelvar::test {
 
-class DataModuleTest : public ::testing::Test
+class DataModuleFixture : public ::testing::Test
 {
 protected:
     void SetUp() override;

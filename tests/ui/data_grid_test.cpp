@@ -6,6 +6,7 @@
 #include "data/dataset.h"
 #include "data/dataset_model.h"
 #include "base/ini_file.h"
+#include "support/data_module_fixture.h"
 #include "support/key_input.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -36,13 +37,12 @@ const char *const kSelect =
     "union all select 40, 'Альфа', 'четвертая' from RDB$DATABASE "
     "union all select 50, 'Дельта', 'пятая' from RDB$DATABASE";
 
-class DataGridTest : public ::testing::Test
+class DataGridTest : public DataModuleFixture
 {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDM>(databaseConfig(), zelvar::ui::dialogPrompts());
-        dm->connectDatabase();
+        DataModuleFixture::SetUp();
         ds = std::make_unique<Dataset>(*dm, QStringLiteral("dGridTest"));
         ds->setSelectSql(QString::fromUtf8(kSelect));
         ds->setFetchAll(true);
@@ -64,6 +64,7 @@ protected:
         model.reset();
         ds.reset();
         dm.reset();
+        DataModuleFixture::TearDown();
     }
 
     int col(const char *field) const { return grid->columnOf(QString::fromLatin1(field)); }
@@ -95,8 +96,6 @@ protected:
                           QPoint(v->width() / 2, v->sectionViewportPosition(row) + v->sectionSize(row) / 2));
     }
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TDM> dm;
     std::unique_ptr<Dataset> ds;
     std::unique_ptr<DatasetModel> model;
     std::unique_ptr<DataGrid> grid;

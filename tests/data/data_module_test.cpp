@@ -3,6 +3,7 @@
 // and the record limit.
 #include "ui/dialog_prompts.h"
 #include "data/data_module.h"
+#include "data/unit_of_work.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
 #include "data/fb/error.h"
@@ -379,3 +380,76 @@ TEST_F(DataModuleTest, LocalSortFilterAndMainCondition)
 }
 
 } // namespace
+
+namespace {
+
+// How a unit of work ends: committed, refused by a failing statement, or
+// left by an early return without a commit.
+enum class UnitEnd { Commit, FailingStatement, NoCommit };
+
+} // namespace
+
+TEST_F(DataModuleTest, UnitOfWorkWritesAllOrNothingAndPutsTheCachedRowsBack)
+{
+    const int existing = insert(QStringLiteral("SP_BANK"), {{QStringLiteral("NAIM"), QStringLiteral("Банк до правки")}});
+    for (const UnitEnd end : {UnitEnd::Commit, UnitEnd::FailingStatement, UnitEnd::NoCommit}) {
+        SCOPED_TRACE(int(end));
+        dialogs.clear();
+        Dataset &bank = ds("dSp_Bank");
+        bank.close();
+        ASSERT_TRUE(bank.open());
+        const int rowsBefore = bank.rowCount();
+        const int banksBefore = stored(QStringLiteral("select count(*) from SP_BANK")).toInt();
+        bool committed = false;
+        QVariant procedureRow;
+        {
+            UnitOfWork unit(*dm, QStringLiteral("spTest"));
+            // a new row, an edited row and a statement with its returned row
+            ASSERT_TRUE(bank.append());
+            bank.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк в единице работы"));
+            ASSERT_TRUE(bank.post());
+            ASSERT_TRUE(bank.locate({QStringLiteral("ID")}, {existing}));
+            bank.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк после правки"));
+            ASSERT_TRUE(bank.post());
+            const QString third = QStringLiteral("Третий %1").arg(int(end));
+            const auto row = unit.exec(QStringLiteral("insert into SP_BANK (ID, NAIM) values (gen_id(GEN_SP_BANK_ID, 1), :N) returning ID"),
+                                       {{"N", third}});
+            ASSERT_TRUE(row && row->size() == 1);
+            procedureRow = row->front();
+            EXPECT_FALSE(stored(QStringLiteral("select count(*) from SP_BANK where NAIM = :N"), {{"N", third}}).toInt())
+                << "nothing of the unit is seen before its commit";
+            if (end == UnitEnd::FailingStatement) {
+                EXPECT_FALSE(unit.exec(QStringLiteral("insert into SP_BANK (ID, NAIM) values (:ID, 'Дубль')"), {{"ID", existing}}));
+                EXPECT_TRUE(unit.failed());
+                EXPECT_FALSE(unit.exec(QStringLiteral("insert into SP_BANK (ID, NAIM) values (gen_id(GEN_SP_BANK_ID, 1), 'После')")))
+                    << "a failed unit writes nothing more";
+            }
+            if (end != UnitEnd::NoCommit)
+                committed = unit.commit();
+        }
+        EXPECT_TRUE(procedureRow.toInt() > 0);
+        EXPECT_FALSE(dm->writeTransaction().isActive());
+        const int banksAfter = stored(QStringLiteral("select count(*) from SP_BANK")).toInt();
+        const QString existingName = stored(QStringLiteral("select NAIM from SP_BANK where ID = :ID"), {{"ID", existing}}).toString();
+        if (end == UnitEnd::Commit) {
+            EXPECT_TRUE(committed);
+            EXPECT_EQ(banksAfter, banksBefore + 2);
+            EXPECT_EQ(existingName, QStringLiteral("Банк после правки"));
+            EXPECT_EQ(bank.rowCount(), rowsBefore + 1);
+            EXPECT_TRUE(dialogs.shown().isEmpty());
+            // back to the old name for the next round
+            ASSERT_TRUE(dm->execWrite(QStringLiteral("t"), QStringLiteral("update SP_BANK set NAIM = 'Банк до правки' where ID = :ID"),
+                                      {{"ID", existing}}));
+        } else {
+            EXPECT_FALSE(committed);
+            EXPECT_EQ(banksAfter, banksBefore);
+            EXPECT_EQ(existingName, QStringLiteral("Банк до правки"));
+            // the cache is as it was before the unit: no new row, the old name
+            EXPECT_EQ(bank.rowCount(), rowsBefore);
+            EXPECT_EQ(bank.state(), Dataset::State::Browse);
+            ASSERT_TRUE(bank.locate({QStringLiteral("ID")}, {existing}));
+            EXPECT_EQ(bank.value(QStringLiteral("NAIM")).toString(), QStringLiteral("Банк до правки"));
+            EXPECT_EQ(dialogs.shown().size(), end == UnitEnd::FailingStatement ? 1 : 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        }
+    }
+}

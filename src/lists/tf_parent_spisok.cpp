@@ -679,17 +679,25 @@ lists::ExportProgress TfParent_Spisok::progressDisplay(const QString &label)
     };
 }
 
+namespace {
+
+// Where an export goes when the caller names no file: the local data folder,
+// named after the moment, so that exports never overwrite each other.
+QString queryResultFile(const QString &extension)
+{
+    const QString folder = TDM::instance() ? TDM::instance()->LocalDataPath() : QDir::tempPath();
+    return folder + QStringLiteral("/Результат запроса ")
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QLatin1Char('.') + extension;
+}
+
+} // namespace
+
 QString TfParent_Spisok::ExportToExcel(TNavigator *nav, const QString &path)
 {
     Dataset *ds = m_grid->dataset();
     if (!ds)
         return QString();
-    QString file = path;
-    if (file.isEmpty()) {
-        const QString folder = TDM::instance() ? TDM::instance()->LocalDataPath() : QDir::tempPath();
-        file = folder + QStringLiteral("/Результат запроса ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
-               + QStringLiteral(".xlsx");
-    }
+    const QString file = path.isEmpty() ? queryResultFile(QStringLiteral("xlsx")) : path;
     lists::XlsxTexts texts;
     {
         ui::BusyCursor wait;
@@ -718,12 +726,7 @@ QString TfParent_Spisok::ExportToCalc(const QString &path)
     Dataset *ds = m_grid->dataset();
     if (!ds)
         return QString();
-    QString file = path;
-    if (file.isEmpty()) {
-        const QString folder = TDM::instance() ? TDM::instance()->LocalDataPath() : QDir::tempPath();
-        file = folder + QStringLiteral("/Результат запроса ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
-               + QStringLiteral(".fods");
-    }
+    const QString file = path.isEmpty() ? queryResultFile(QStringLiteral("fods")) : path;
     {
         ui::BusyCursor wait;
         ds->fetchAll();

@@ -126,6 +126,16 @@ TEST_F(CaseRulesTest, RegistrationNumbersTheCaseAndAddsItsProtocolDocumentTogeth
         EXPECT_EQ(card().state(), Dataset::State::Browse);
         EXPECT_EQ(card().value(QStringLiteral("NN")).toInt(), *number);
         EXPECT_EQ(card().value(QStringLiteral("STATUS_DELO")).toInt(), CaseRules::kStatusRegistered);
+
+        // back into edit, as the card continues: a second registration is refused
+        ASSERT_TRUE(card().edit());
+        EXPECT_FALSE(CaseRules(*dm).registerCase());
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().front().text, kViewModeError);
+        EXPECT_EQ(dm->Curent_Ndoc(), *number);
+        EXPECT_EQ(stored(QStringLiteral("select NN from REG_POST where ID = :ID"), {{"ID", caseId}}).toInt(), *number);
+        EXPECT_EQ(docsOf(caseId), 1);
+        card().cancel();
     }
 }
 

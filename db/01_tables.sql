@@ -335,7 +335,7 @@ CREATE TABLE DOC_DELO (
   ID_REG         INTEGER,
   TIP_DOC        SMALLINT,
   DATA_DOC       DATE,
-  N_DOC          VARCHAR(10),
+  N_DOC          VARCHAR(20),  /* takes REG_POST.N_PROTOKOL whole */
   "FILE"         BLOB SUB_TYPE TEXT,
   PR_OTMENA      SMALLINT,
   PR_EDITED      SMALLINT,

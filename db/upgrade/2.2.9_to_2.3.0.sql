@@ -1,5 +1,7 @@
 /* Brings a database of schema version 2.2.9 to 2.3.0: a case number
-   (REG_POST.NN) can be given to one case only.
+   (REG_POST.NN) can be given to one case only, and the number of a case
+   document (DOC_DELO.N_DOC) holds a protocol number (REG_POST.N_PROTOKOL,
+   20 characters) whole.
 
    Run it in the script window (or any isql-like tool) connected to the
    database, by one workstation while nobody else works in it.
@@ -15,11 +17,17 @@
 
 SET AUTODDL ON;
 
+/* Widening only; running it again changes nothing. */
+ALTER TABLE DOC_DELO ALTER COLUMN N_DOC TYPE VARCHAR(20);
+
 ALTER TABLE REG_POST ADD CONSTRAINT UQ_REG_POST_NN UNIQUE (NN);
 
 UPDATE PARAMS SET VALUE_PARAM = '2.3.0'
  WHERE NAME IN ('Ver_DB', 'Ver_Prog')
    AND EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS
-                WHERE RDB$RELATION_NAME = 'REG_POST' AND RDB$CONSTRAINT_NAME = 'UQ_REG_POST_NN');
+                WHERE RDB$RELATION_NAME = 'REG_POST' AND RDB$CONSTRAINT_NAME = 'UQ_REG_POST_NN')
+   AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
+                WHERE RF.RDB$RELATION_NAME = 'DOC_DELO' AND RF.RDB$FIELD_NAME = 'N_DOC'
+                  AND F.RDB$CHARACTER_LENGTH >= 20);
 
 COMMIT;

@@ -304,6 +304,13 @@ TEST(Schema, UpgradeScriptBringsTheLastVersionUp)
     run(*att, QStringLiteral("update REG_POST set NN = 8 where ID = :ID"), {{"ID", second}});
     EXPECT_TRUE(upgrade().ok());
     EXPECT_TRUE(constrained());
+    // a case document's number takes a protocol number whole
+    EXPECT_EQ(scalar(*att, QStringLiteral("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF join RDB$FIELDS F "
+                                          "on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'DOC_DELO' "
+                                          "and RF.RDB$FIELD_NAME = 'N_DOC'")).toInt(),
+              scalar(*att, QStringLiteral("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF join RDB$FIELDS F "
+                                          "on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'REG_POST' "
+                                          "and RF.RDB$FIELD_NAME = 'N_PROTOKOL'")).toInt());
     EXPECT_EQ(version(), QString::fromLatin1(DatabaseCreator::kSchemaVersion));
     EXPECT_EQ(scalar(*att, QStringLiteral("select VALUE_PARAM from PARAMS where NAME = 'Ver_Prog'")).toString(),
               QString::fromLatin1(DatabaseCreator::kSchemaVersion));

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "base/decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+namespace zelvar {
+
+class Dataset;
+class TDM;
+
+// A condition the repeated-offence check presets on the general list's
+// navigator: the list's column, the navigator's operation as it is named
+// there, and its values (two for a range, one or more otherwise).
+struct PresetCondition
+{
+    QString column;
+    QString operation;
+    QVariantList values;
+    bool operator==(const PresetCondition &) const = default;
+};
+
+// What the case card's commands do to the case record (dReg_post) and its
+// documents (dDoc_Delo), without widgets: the card binds editors to the
+// datasets and calls these; every refusal is told to the user through the
+// data module's prompts and leaves the record as it was.
+class CaseRules
+{
+public:
+    static constexpr int kProtocolKind = 27;  // SP_VID_DOC_DELO: the registered protocol
+    static constexpr int kStatusEntered = 0;
+    static constexpr int kStatusRegistered = 1;
+    static constexpr int kPunishmentFine = 1;
+    static constexpr int kPunishmentWarning = 0;
+
+    explicit CaseRules(TDM &dm);
+
+    // ---- registration ----
+    // Gives the case in dReg_post (being inserted or edited, not yet
+    // numbered) the next case number and status 1 and adds its protocol
+    // document (kind 27, dated and numbered as the protocol), all in one
+    // unit of work. Gives the number; nullopt when refused or failed, with
+    // the record back in its state and with every value the user typed.
+    std::optional<int> registerCase();
+
+    // ---- punishment ----
+    // Whether a fine, its UIN and "impossible to recover" apply to this
+    // kind of punishment (only a fine has them).
+    static bool fineApplies(const QVariant &punishment);
+    // After the kind of punishment changed: anything but a fine clears the
+    // fine sum of the record being inserted or edited. Gives fineApplies().
+    bool applyPunishment();
+    // Ctrl+D: no kind of punishment (and so no fine).
+    void clearPunishment();
+
+    // ---- UIN ----
+    // The accrual identifier of the case with this ID (qGen_UIN); nullopt
+    // when the database gives none (no URN).
+    std::optional<QString> uin(int caseId);
+    // "Генерировать УИН": puts the identifier of the record's case into UIN.
+    bool generateUin();
+
+    // ---- offender ----
+    // Natural person: the identity document's code, zeros making series and
+    // number 20 characters, series, number, the citizenship's code.
+    static QString naturalPayerId(const QString &docCode, const QString &series, const QString &number,
+                                  const QString &countryCode);
+    static QString legalPayerId(const QString &inn, const QString &kpp);
+    // "Генерировать идентификатор плательщика" on the record: false (told)
+    // when a code is missing or the identifier exceeds its column.
+    bool generatePayerId();
+    // The sex a patronymic gives ("Ж" for "...на", "М" for "...ич"), or
+    // current for any other ending.
+    static QString sexFromPatronymic(const QString &patronymic, const QString &current);
+    // Applies it to the record being inserted or edited.
+    void applySexFromPatronymic();
+
+    // ---- repeated offence ----
+    // The columns the general list shows for the check.
+    static QStringList repeatCheckColumns();
+    // The navigator's conditions for the record's case and the hearing date
+    // as typed (a QDateTime, a QDate or dd.MM.yyyy [hh:mm[:ss]] text);
+    // nullopt (told) when that is not a valid date.
+    std::optional<QList<PresetCondition>> repeatCheckConditions(const QVariant &hearingDate);
+    static std::optional<QDateTime> parseHearingDate(const QVariant &value);
+
+    // ---- payments ----
+    // The sum paid for the case, as the case list computes it from its
+    // payments; zero when none; nullopt when the database refused.
+    std::optional<Decimal> paidSum(int caseId);
+
+private:
+    Dataset &record() const;
+    bool editing() const;
+    void refuseRegistration(const QString &reason);
+
+    TDM &m_dm;
+};
+
+} // namespace zelvar

@@ -1,0 +1,82 @@
+#include "lists/list_windows.h"
+
+#include "app/tf_main.h"
+#include "app/window_catalog.h"
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "lists/list_description.h"
+#include "lists/tf_list.h"
+#include "ui/dialogs.h"
+#include "ui/wait_form.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace zelvar {
+
+void registerListWindows(TfMain *main)
+{
+    WindowCatalog &catalog = WindowCatalog::instance();
+    for (const lists::ListDescription &description : lists::listDescriptions()) {
+        const QString className = description.className;
+        catalog.registerFactory(className, [className](TfFormStyle::Mode mode, QWidget *parent) -> TfFormStyle * {
+            const lists::ListDescription *d = lists::listDescription(className);
+            TDM *dm = TDM::instance();
+            return d && dm ? new TfList(*d, *dm, mode, parent) : nullptr;
+        });
+        if (main)
+            catalog.registerOpener(className, [main, className] { openList(*main, className); });
+    }
+}
+
+TfList *openList(TfMain &main, const QString &className)
+{
+    const lists::ListDescription *d = lists::listDescription(className);
+    TDM *dm = TDM::instance();
+    if (!d || !dm)
+        return nullptr;
+    ui::BusyCursor busy;
+    Dataset *setNav = dm->dataset(QStringLiteral("dSet_nav"));
+    if ((!setNav->isOpen() && !setNav->open()) || !setNav->locate({QStringLiteral("ID")}, {d->setNavId})) {
+        busy.release();
+        ui::dialogs().warning(&main, QStringLiteral("Не найдена настройка для системы поиска и отбора!"),
+                              QStringLiteral("Предупреждение"));
+        return nullptr;
+    }
+    main.setUpdatesEnabled(false);
+    auto *window = qobject_cast<TfList *>(main.child(className));
+    if (!window) {
+        window = new TfList(*d, *dm, TfFormStyle::Mode::MdiChild);
+        main.addChild(window);
+    }
+    if (!d->runAtOnce)
+        window->setUpdatesEnabled(false);
+    const QString from = setNav->value(QStringLiteral("NAME")).toString().trimmed();
+    TfMain *host = &main;
+    lists::TNavigator *nav = window->Create_Nav(&main, window, window->dataset(), setNav, from, window->grid(), d->navSection,
+                                                dm->model(d->model), main.Param_Query(), d->qbeItem,
+                                                [host](int position) { return host->picker(position); });
+    if (const int i = main.windowList()->findText(window->windowTitle(), Qt::MatchExactly); i >= 0)
+        main.windowList()->setCurrentIndex(i);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        sub->show();
+        if (sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    if (nav) {
+        if (d->runAtOnce) {
+            nav->Execute();
+            window->show();
+            window->grid()->setFrozenColumns(d->frozenColumns);
+        } else {
+            window->show();
+            nav->ShowNav();
+        }
+    }
+    window->setUpdatesEnabled(true);
+    main.setUpdatesEnabled(true);
+    return window;
+}
+
+} // namespace zelvar

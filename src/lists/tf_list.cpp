@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace zelvar {
 
@@ -57,6 +59,7 @@ TfList::TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QW
       m_dm(dm)
 {
     setWindowTitle(description.caption);
+    resize(1100, 620);  // until the user's own placement is remembered
     if (!description.statusText.isEmpty()) {
         m_statusLabel = new QLabel(description.statusText, this);
         statusBar()->addPermanentWidget(m_statusLabel, 1);
@@ -86,6 +89,32 @@ void TfList::buildCaseFile()
     });
     connect(grid(), &ui::DataGrid::enterPressed, this, [this] { editCase(); });
     grid()->installEventFilter(this);
+    QAction *documents = toolBar()->addAction(QStringLiteral("Документы дела"));
+    documents->setObjectName(QStringLiteral("actCaseDocuments"));
+    documents->setCheckable(true);
+    connect(documents, &QAction::toggled, this, &TfList::showCaseDocuments);
+}
+
+void TfList::showCaseDocuments(bool shown)
+{
+    if (shown && !m_caseDocuments) {
+        // the documents follow the current case through the data module's
+        // chain of details
+        for (const char *name : {"dReg_post", "dDoc_Delo"})
+            if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
+                ds->open();
+        auto *box = new QVBoxLayout(detailPanel());
+        box->setContentsMargins(0, 0, 0, 0);
+        m_caseDocuments = new ui::DataGrid(detailPanel());
+        m_caseDocuments->setObjectName(QStringLiteral("grDoc_Delo"));
+        m_caseDocuments->setReadOnly(true);
+        m_caseDocuments->setDatasetModel(m_dm.model(QStringLiteral("dsDoc_Delo")));
+        m_caseDocuments->setColumns({{QStringLiteral("DATA_DOC"), QStringLiteral("Дата документа")},
+                                     {QStringLiteral("N_DOC"), QStringLiteral("Номер документа")},
+                                     {QStringLiteral("TIP_DOC"), QStringLiteral("Вид документа")}});
+        box->addWidget(m_caseDocuments);
+    }
+    detailPanel()->setVisible(shown);
 }
 
 void TfList::buildDocumentList()

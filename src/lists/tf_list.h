@@ -38,6 +38,10 @@ public:
     // The documents list's "Удалить": the ticked documents, or the current
     // one when none is ticked, after the question.
     void deleteDocuments();
+    // The case file's row detail: the documents of the current case below
+    // the list.
+    void showCaseDocuments(bool shown);
+    ui::DataGrid *caseDocumentsGrid() const { return m_caseDocuments; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,6 +53,7 @@ private:
     lists::ListDescription m_description;
     TDM &m_dm;
     QLabel *m_statusLabel = nullptr;
+    ui::DataGrid *m_caseDocuments = nullptr;
 };
 
 } // namespace zelvar

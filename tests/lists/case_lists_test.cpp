@@ -38,6 +38,13 @@ QVariant money(const char *text)
     return QVariant::fromValue(*Decimal::parse(QString::fromLatin1(text)));
 }
 
+// The details follow their master after the data module's delay.
+void waitFor(const std::function<bool()> &done)
+{
+    for (int i = 0; i < 100 && !done(); ++i)
+        QTest::qWait(20);
+}
+
 struct ColourCase
 {
     const char *field;
@@ -236,6 +243,20 @@ TEST_F(CaseListsTest, TheCaseFileColoursItsCellsAndOpensTheCardFromItsKeys)
     emit grid->doubleClicked(grid->model()->index(fineRow, 0));
     EXPECT_EQ(created, 1);
     EXPECT_EQ(edited, (QList<QVariant>{fine, fine, fine}));
+    // the row detail lists the current case's documents and follows the row
+    const int notice = insert(QStringLiteral("DOC_DELO"), {{"ID_REG", fine}, {"N_DOC", QStringLiteral("ИЗ-7")}, {"TIP_DOC", 0}});
+    window->action(QStringLiteral("actRefresh"))->trigger();
+    ds->setCurrentRow(rowOf(ds, fine));
+    window->findChild<QAction *>(QStringLiteral("actCaseDocuments"))->trigger();
+    ASSERT_NE(window->caseDocumentsGrid(), nullptr);
+    EXPECT_TRUE(window->detailPanel()->isVisible());
+    Dataset *documents = window->caseDocumentsGrid()->dataset();
+    waitFor([&] { return documents->rowCount() == 1; });
+    ASSERT_EQ(documents->rowCount(), 1);
+    EXPECT_EQ(documents->value(0, QStringLiteral("ID")).toInt(), notice);
+    ds->setCurrentRow(rowOf(ds, warning));
+    waitFor([&] { return documents->rowCount() == 0; });
+    EXPECT_EQ(documents->rowCount(), 0);
 }
 
 // One document the database refuses: the others are deleted all the

@@ -1,6 +1,8 @@
 #include "lists/list_windows.h"
 
+#include "app/form_storage.h"
 #include "app/tf_main.h"
+#include "base/ini_file.h"
 #include "app/window_catalog.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
@@ -48,7 +50,13 @@ TfList *openList(TfMain &main, const QString &className)
     auto *window = qobject_cast<TfList *>(main.child(className));
     if (!window) {
         window = new TfList(*d, *dm, TfFormStyle::Mode::MdiChild);
-        main.addChild(window);
+        QMdiSubWindow *sub = main.addChild(window);
+        // a list not placed by the user yet opens in the corner, where
+        // its columns have room
+        const QString ini = FormStorage::iniPath();
+        if (sub && !sub->isMaximized()
+            && (ini.isEmpty() || IniFile(ini).value(d->geometrySection, QStringLiteral("Left")).isEmpty()))
+            sub->move(0, 0);
     }
     if (!d->runAtOnce)
         window->setUpdatesEnabled(false);

@@ -32,20 +32,33 @@ void registerListWindows(TfMain *main)
     }
 }
 
-TfList *openList(TfMain &main, const QString &className)
+namespace {
+
+// SET_NAV positioned on the list's row, or null after the warning.
+Dataset *defaultSetting(QWidget *parent, TDM &dm, const lists::ListDescription &d, ui::BusyCursor &busy)
+{
+    Dataset *setNav = dm.dataset(QStringLiteral("dSet_nav"));
+    if ((!setNav->isOpen() && !setNav->open()) || !setNav->locate({QStringLiteral("ID")}, {d.setNavId})) {
+        busy.release();
+        ui::dialogs().warning(parent, QStringLiteral("Не найдена настройка для системы поиска и отбора!"),
+                              QStringLiteral("Предупреждение"));
+        return nullptr;
+    }
+    return setNav;
+}
+
+} // namespace
+
+TfList *openList(TfMain &main, const QString &className, const NavPreset &preset)
 {
     const lists::ListDescription *d = lists::listDescription(className);
     TDM *dm = TDM::instance();
     if (!d || !dm)
         return nullptr;
     ui::BusyCursor busy;
-    Dataset *setNav = dm->dataset(QStringLiteral("dSet_nav"));
-    if ((!setNav->isOpen() && !setNav->open()) || !setNav->locate({QStringLiteral("ID")}, {d->setNavId})) {
-        busy.release();
-        ui::dialogs().warning(&main, QStringLiteral("Не найдена настройка для системы поиска и отбора!"),
-                              QStringLiteral("Предупреждение"));
+    Dataset *setNav = defaultSetting(&main, *dm, *d, busy);
+    if (!setNav)
         return nullptr;
-    }
     main.setUpdatesEnabled(false);
     auto *window = qobject_cast<TfList *>(main.child(className));
     if (!window) {
@@ -73,7 +86,11 @@ TfList *openList(TfMain &main, const QString &className)
             sub->mdiArea()->setActiveSubWindow(sub);
     }
     if (nav) {
-        if (d->runAtOnce) {
+        if (preset) {
+            nav->clearConditions();
+            preset(*nav);
+        }
+        if (d->runAtOnce || preset) {
             nav->Execute();
             window->show();
             window->grid()->setFrozenColumns(d->frozenColumns);
@@ -85,6 +102,38 @@ TfList *openList(TfMain &main, const QString &className)
     window->setUpdatesEnabled(true);
     main.setUpdatesEnabled(true);
     return window;
+}
+
+std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset)
+{
+    const lists::ListDescription *d = lists::listDescription(className);
+    TDM *dm = TDM::instance();
+    if (!d || !dm)
+        return std::nullopt;
+    ui::BusyCursor busy;
+    Dataset *setNav = defaultSetting(parent, *dm, *d, busy);
+    if (!setNav)
+        return std::nullopt;
+    TfList window(*d, *dm, TfFormStyle::Mode::Ordinary, parent);
+    window.setChooser(true);
+    TfMain *main = TfMain::instance();
+    const QVariantMap params = main ? main->Param_Query() : QVariantMap{{QStringLiteral("Cnt_Grid"), dm->RecordLimit()}};
+    lists::TNavigator *nav = window.Create_Nav(main, &window, window.dataset(), setNav,
+                                               setNav->value(QStringLiteral("NAME")).toString().trimmed(), window.grid(),
+                                               d->navSection, dm->model(d->model), params, d->qbeItem,
+                                               [main](int position) { return main ? main->picker(position) : TfMain::Picker(); });
+    if (!nav)
+        return std::nullopt;
+    if (preset) {
+        nav->clearConditions();
+        preset(*nav);
+    }
+    nav->Execute();
+    busy.release();
+    Dataset *ds = window.dataset();
+    if (ui::dialogs().exec(&window) != QDialog::Accepted || ds->currentRow() < 0 || ds->fieldIndex(QStringLiteral("ID")) < 0)
+        return std::nullopt;
+    return ds->value(QStringLiteral("ID"));
 }
 
 } // namespace zelvar

@@ -175,6 +175,50 @@ TEST_F(CaseListsTest, EveryListOpensByTheProtocolAndReopensWithItsDefaultSetting
     }
 }
 
+// Other windows open the case file pre-filtered, or choose a case from
+// it: their cells replace the default conditions and the query runs.
+TEST_F(CaseListsTest, CallersOpenTheCaseFilePreFilteredOrChooseFromIt)
+{
+    const int one = insert(QStringLiteral("REG_POST"), {{"NN", 9301}, {"N_PROTOKOL", QStringLiteral("ПФ-1")}});
+    const int two = insert(QStringLiteral("REG_POST"), {{"NN", 9302}, {"N_PROTOKOL", QStringLiteral("ПФ-2")}});
+    const NavPreset preset = [](TNavigator &nav) {
+        for (const char *shown : {"ID", "N_PROTOKOL"})
+            nav.setCell(G::Group, navRow(&nav, shown), G::MarkOut);
+        nav.setCell(G::OrderBy, navRow(&nav, "ID"), G::MarkAsc);
+        nav.setCell(G::Where, navRow(&nav, "N_PROTOKOL"), cond::StartsWith);
+        nav.setCell(G::Values, navRow(&nav, "N_PROTOKOL"), QStringLiteral("ПФ-"));
+    };
+    for (const char *className : {"TfSpisok", "TfSpisok_All_Prot"}) {
+        SCOPED_TRACE(className);
+        TfList *window = openList(*main, QString::fromLatin1(className), preset);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->Nav->isVisible());
+        ASSERT_EQ(window->dataset()->rowCount(), 2);
+        EXPECT_EQ(window->dataset()->value(0, QStringLiteral("ID")).toInt(), one);
+    }
+
+    // chosen with "Выбрать"; cancelled gives nothing
+    for (const bool choose : {true, false}) {
+        onExec([&](QDialog *dialog) {
+            auto *list = qobject_cast<TfList *>(dialog);
+            EXPECT_NE(list, nullptr);
+            if (!list)
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(list->action(QStringLiteral("actChoose"))->isVisible());
+            EXPECT_EQ(list->dataset()->rowCount(), 2);
+            list->dataset()->setCurrentRow(1);
+            if (!choose)
+                return int(QDialog::Rejected);
+            list->action(QStringLiteral("actChoose"))->trigger();
+            return dialog->result();
+        });
+        const std::optional<QVariant> chosen = chooseFromList(main.get(), QStringLiteral("TfSpisok"), preset);
+        EXPECT_EQ(chosen.has_value(), choose);
+        if (choose && chosen)
+            EXPECT_EQ(chosen->toInt(), two);
+    }
+}
+
 TEST_F(CaseListsTest, AMissingDefaultSettingIsNamedAndOpensNothing)
 {
     run(*other, QStringLiteral("update SET_NAV set ID = 106 where ID = 6"));

@@ -6,6 +6,7 @@
 #include "app/command_line_password.h"
 #include "app/startup.h"
 #include "cases/tf_adress.h"
+#include "lists/list_windows.h"
 #include "reference/reference_windows.h"
 
 #include <QApplication>
@@ -166,6 +167,7 @@ int main(int argc, char *argv[])
                                                      QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerReferenceWindows(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
+        zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerListWindows(main); });
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

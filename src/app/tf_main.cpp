@@ -27,6 +27,16 @@
 
 namespace zelvar {
 
+namespace {
+
+// The frame of a child window the list holds (null once it is gone).
+QMdiSubWindow *subOf(const QPointer<QWidget> &entry)
+{
+    return qobject_cast<QMdiSubWindow *>(entry.data());
+}
+
+} // namespace
+
 TfMain *TfMain::s_instance = nullptr;
 
 namespace {
@@ -139,7 +149,7 @@ void TfMain::buildMenus()
             QAction *a = window->addAction(m_windowList->itemText(i));
             connect(a, &QAction::triggered, this, [this, i] {
                 if (i < m_entries.size() && m_entries[i])
-                    m_mdi->setActiveSubWindow(m_entries[i]);
+                    m_mdi->setActiveSubWindow(subOf(m_entries[i]));
             });
         }
         if (!m_entries.isEmpty())
@@ -185,7 +195,7 @@ void TfMain::buildNavigationBar()
     connect(m_windowList, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < m_entries.size() && m_entries[index]) {
             m_entries[index]->show();
-            m_mdi->setActiveSubWindow(m_entries[index]);
+            m_mdi->setActiveSubWindow(subOf(m_entries[index]));
         }
     });
 }
@@ -194,8 +204,8 @@ void TfMain::buildNavigationBar()
 
 TfFormStyle *TfMain::child(const QString &className) const
 {
-    for (const auto &sub : m_entries)
-        if (sub && sub->widget() && sub->widget()->objectName() == className)
+    for (const auto &entry : m_entries)
+        if (QMdiSubWindow *sub = subOf(entry); sub && sub->widget() && sub->widget()->objectName() == className)
             return qobject_cast<TfFormStyle *>(sub->widget());
     return nullptr;
 }
@@ -203,8 +213,8 @@ TfFormStyle *TfMain::child(const QString &className) const
 QList<TfFormStyle *> TfMain::children() const
 {
     QList<TfFormStyle *> list;
-    for (const auto &sub : m_entries)
-        if (sub)
+    for (const auto &entry : m_entries)
+        if (QMdiSubWindow *sub = subOf(entry))
             if (auto *f = qobject_cast<TfFormStyle *>(sub->widget()))
                 list << f;
     return list;
@@ -241,6 +251,10 @@ void TfMain::showWindow(const QString &className)
     const WindowCatalog::Entry *entry = WindowCatalog::instance().find(className);
     if (!entry || !entry->factory)
         return;  // this window is not part of the program yet
+    if (entry->opener) {
+        entry->opener();
+        return;
+    }
     if (entry->kind == WindowCatalog::Kind::Child) {
         if (TfFormStyle *existing = child(className)) {
             if (className == QLatin1String("TfParams")) {
@@ -337,7 +351,7 @@ void TfMain::previousWindow()
         m_windowList->setCurrentIndex(i - 1);
         if (m_entries[i - 1]) {
             m_entries[i - 1]->show();
-            m_mdi->setActiveSubWindow(m_entries[i - 1]);
+            m_mdi->setActiveSubWindow(subOf(m_entries[i - 1]));
         }
         m_windowList->setCurrentIndex(i - 1);
     }
@@ -351,7 +365,7 @@ void TfMain::nextWindow()
         m_windowList->setCurrentIndex(i + 1);
         if (m_entries[i + 1]) {
             m_entries[i + 1]->show();
-            m_mdi->setActiveSubWindow(m_entries[i + 1]);
+            m_mdi->setActiveSubWindow(subOf(m_entries[i + 1]));
         }
         m_windowList->setCurrentIndex(i + 1);
     }
@@ -362,7 +376,7 @@ bool TfMain::closeCurrentWindow()
 {
     const int i = m_windowList->findText(m_windowList->currentText(), Qt::MatchExactly);
     if (i >= 0 && !m_entries.isEmpty()) {
-        QPointer<QMdiSubWindow> sub = m_entries[i];
+        QPointer<QMdiSubWindow> sub = subOf(m_entries[i]);
         if (sub) {
             if (!sub->close()) {
                 // the window kept itself open (an edit it could not save)
@@ -374,7 +388,7 @@ bool TfMain::closeCurrentWindow()
         QApplication::processEvents();
     }
     if (!m_entries.isEmpty()) {
-        QMdiSubWindow *last = m_entries.back();
+        QMdiSubWindow *last = subOf(m_entries.back());
         if (!last) {
             ui::dialogs().error(this, QStringLiteral("Ошибка отображения окна! Перезапустите программу."));
             return false;
@@ -533,7 +547,7 @@ void TfMain::saveState()
     IniFile ini(FormStorage::iniPath());
     ini.setValue(QStringLiteral("MainMenu"), QStringLiteral("Visible"), m_menu ? QStringLiteral("-1") : QStringLiteral("0"));
     int state = 0;
-    if (QMdiSubWindow *active = m_mdi->activeSubWindow() ? m_mdi->activeSubWindow() : (m_entries.isEmpty() ? nullptr : m_entries.back().data()))
+    if (QMdiSubWindow *active = m_mdi->activeSubWindow() ? m_mdi->activeSubWindow() : (m_entries.isEmpty() ? nullptr : subOf(m_entries.back())))
         state = active->isMinimized() ? 1 : (active->isMaximized() ? 2 : 0);
     ini.setValue(QStringLiteral("MainMenu"), QStringLiteral("WindowState"), QString::number(state));
     // A maximised window keeps the size it returns to, and says it was maximised.
@@ -565,7 +579,7 @@ void TfMain::closeEvent(QCloseEvent *event)
     saveState();
     while (!m_entries.isEmpty()) {
         const int before = m_entries.size();
-        QPointer<QMdiSubWindow> last = m_entries.back();
+        QPointer<QMdiSubWindow> last = subOf(m_entries.back());
         if (last) {
             m_mdi->setActiveSubWindow(last);
             if (!last->close()) {

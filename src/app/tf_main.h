@@ -101,7 +101,9 @@ private:
     QToolBar *m_navigation = nullptr;
     QAction *m_navAction = nullptr;
     QComboBox *m_windowList = nullptr;
-    QList<QPointer<QMdiSubWindow>> m_entries;
+    // Held as widgets: a frame is removed from the list while it is being
+    // destroyed, when it is no longer a QMdiSubWindow.
+    QList<QPointer<QWidget>> m_entries;
     QToolButton *m_prevButton = nullptr;
     QToolButton *m_nextButton = nullptr;
     QLabel *m_status[2] = {nullptr, nullptr};

@@ -63,11 +63,20 @@ void WindowCatalog::registerFactory(const QString &className, Factory factory)
     m_entries.push_back({className, className, Kind::Modal, std::move(factory)});
 }
 
+void WindowCatalog::registerOpener(const QString &className, std::function<void()> opener)
+{
+    for (Entry &e : m_entries)
+        if (e.className == className) {
+            e.opener = std::move(opener);
+            return;
+        }
+}
+
 void WindowCatalog::registerWindow(const QString &className, const QString &caption, Kind kind, Factory factory)
 {
     for (Entry &e : m_entries)
         if (e.className == className) {
-            e = {className, caption, kind, std::move(factory)};
+            e = {className, caption, kind, std::move(factory), std::move(e.opener)};
             return;
         }
     m_entries.push_back({className, caption, kind, std::move(factory)});

@@ -24,6 +24,10 @@ public:
         QString caption;
         Kind kind = Kind::Modal;
         Factory factory;
+        // Set for windows opened by a protocol of their own (the lists,
+        // which get a new navigator on every opening): the main window
+        // calls it instead of showing the window again.
+        std::function<void()> opener;
     };
 
     static WindowCatalog &instance();
@@ -33,6 +37,7 @@ public:
     void registerFactory(const QString &className, Factory factory);
     // A window that its subsystem describes, caption included.
     void registerWindow(const QString &className, const QString &caption, Kind kind, Factory factory);
+    void registerOpener(const QString &className, std::function<void()> opener);
     QStringList classesWithoutFactory() const;
 
 private:

@@ -511,7 +511,8 @@ std::optional<QVariantList> TDM::readRow(const QString &objectName, const QStrin
     }
 }
 
-std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QString &sql, const QVariantMap &params)
+std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QString &sql, const QVariantMap &params,
+                                            QString *refusal)
 {
     if (unitFailed())
         return std::nullopt;
@@ -529,6 +530,16 @@ std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QStr
         commitWrite();
         return row;
     } catch (const fb::Error &e) {
+        if (refusal && !e.isLostConnection() && !m_unit) {
+            *refusal = e.message();
+            if (m_update && m_update->isActive()) {
+                try {
+                    m_update->rollback();
+                } catch (const fb::Error &) {
+                }
+            }
+            return std::nullopt;
+        }
         databaseError(objectName, e);
         return std::nullopt;
     }

@@ -105,7 +105,10 @@ public:
     // and commits it, or leaves the commit to the open unit of work. Gives
     // the first row the statement returns (empty when none); nullopt when
     // the database refused (the hook has reported it).
-    std::optional<QVariantList> execWrite(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+    // With refusal given, a refusal is rolled back and its text stored
+    // there instead of being reported, for commands that report many at once.
+    std::optional<QVariantList> execWrite(const QString &objectName, const QString &sql, const QVariantMap &params = {},
+                                          QString *refusal = nullptr);
 
     // ---- unit of work (see UnitOfWork) ----
     void beginUnit();

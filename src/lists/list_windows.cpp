@@ -1,0 +1,139 @@
+#include "lists/list_windows.h"
+
+#include "app/form_storage.h"
+#include "app/tf_main.h"
+#include "base/ini_file.h"
+#include "app/window_catalog.h"
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "lists/list_description.h"
+#include "lists/tf_list.h"
+#include "ui/dialogs.h"
+#include "ui/wait_form.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace zelvar {
+
+void registerListWindows(TfMain *main)
+{
+    WindowCatalog &catalog = WindowCatalog::instance();
+    for (const lists::ListDescription &description : lists::listDescriptions()) {
+        const QString className = description.className;
+        catalog.registerFactory(className, [className](TfFormStyle::Mode mode, QWidget *parent) -> TfFormStyle * {
+            const lists::ListDescription *d = lists::listDescription(className);
+            TDM *dm = TDM::instance();
+            return d && dm ? new TfList(*d, *dm, mode, parent) : nullptr;
+        });
+        if (main)
+            catalog.registerOpener(className, [main, className] { openList(*main, className); });
+    }
+}
+
+namespace {
+
+// SET_NAV positioned on the list's row, or null after the warning.
+Dataset *defaultSetting(QWidget *parent, TDM &dm, const lists::ListDescription &d, ui::BusyCursor &busy)
+{
+    Dataset *setNav = dm.dataset(QStringLiteral("dSet_nav"));
+    if ((!setNav->isOpen() && !setNav->open()) || !setNav->locate({QStringLiteral("ID")}, {d.setNavId})) {
+        busy.release();
+        ui::dialogs().warning(parent, QStringLiteral("Не найдена настройка для системы поиска и отбора!"),
+                              QStringLiteral("Предупреждение"));
+        return nullptr;
+    }
+    return setNav;
+}
+
+} // namespace
+
+TfList *openList(TfMain &main, const QString &className, const NavPreset &preset)
+{
+    const lists::ListDescription *d = lists::listDescription(className);
+    TDM *dm = TDM::instance();
+    if (!d || !dm)
+        return nullptr;
+    ui::BusyCursor busy;
+    Dataset *setNav = defaultSetting(&main, *dm, *d, busy);
+    if (!setNav)
+        return nullptr;
+    main.setUpdatesEnabled(false);
+    auto *window = qobject_cast<TfList *>(main.child(className));
+    if (!window) {
+        window = new TfList(*d, *dm, TfFormStyle::Mode::MdiChild);
+        QMdiSubWindow *sub = main.addChild(window);
+        // a list not placed by the user yet opens in the corner, where
+        // its columns have room
+        const QString ini = FormStorage::iniPath();
+        if (sub && !sub->isMaximized()
+            && (ini.isEmpty() || IniFile(ini).value(d->geometrySection, QStringLiteral("Left")).isEmpty()))
+            sub->move(0, 0);
+    }
+    if (!d->runAtOnce)
+        window->setUpdatesEnabled(false);
+    const QString from = setNav->value(QStringLiteral("NAME")).toString().trimmed();
+    TfMain *host = &main;
+    lists::TNavigator *nav = window->Create_Nav(&main, window, window->dataset(), setNav, from, window->grid(), d->navSection,
+                                                dm->model(d->model), main.Param_Query(), d->qbeItem,
+                                                [host](int position) { return host->picker(position); });
+    if (const int i = main.windowList()->findText(window->windowTitle(), Qt::MatchExactly); i >= 0)
+        main.windowList()->setCurrentIndex(i);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        sub->show();
+        if (sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    if (nav) {
+        if (preset) {
+            nav->clearConditions();
+            preset(*nav);
+        }
+        if (d->runAtOnce || preset) {
+            nav->Execute();
+            window->show();
+            window->grid()->setFrozenColumns(d->frozenColumns);
+        } else {
+            window->show();
+            nav->ShowNav();
+        }
+    }
+    window->setUpdatesEnabled(true);
+    main.setUpdatesEnabled(true);
+    return window;
+}
+
+std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset)
+{
+    const lists::ListDescription *d = lists::listDescription(className);
+    TDM *dm = TDM::instance();
+    if (!d || !dm)
+        return std::nullopt;
+    ui::BusyCursor busy;
+    Dataset *setNav = defaultSetting(parent, *dm, *d, busy);
+    if (!setNav)
+        return std::nullopt;
+    TfList window(*d, *dm, TfFormStyle::Mode::Ordinary, parent);
+    window.setChooser(true);
+    TfMain *main = TfMain::instance();
+    const QVariantMap params = main ? main->Param_Query() : QVariantMap{{QStringLiteral("Cnt_Grid"), dm->RecordLimit()}};
+    lists::TNavigator *nav = window.Create_Nav(main, &window, window.dataset(), setNav,
+                                               setNav->value(QStringLiteral("NAME")).toString().trimmed(), window.grid(),
+                                               d->navSection, dm->model(d->model), params, d->qbeItem,
+                                               [main](int position) { return main ? main->picker(position) : TfMain::Picker(); });
+    if (!nav)
+        return std::nullopt;
+    if (preset) {
+        nav->clearConditions();
+        preset(*nav);
+    }
+    nav->Execute();
+    busy.release();
+    Dataset *ds = window.dataset();
+    if (ui::dialogs().exec(&window) != QDialog::Accepted || ds->currentRow() < 0 || ds->fieldIndex(QStringLiteral("ID")) < 0)
+        return std::nullopt;
+    return ds->value(QStringLiteral("ID"));
+}
+
+} // namespace zelvar

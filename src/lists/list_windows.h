@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zelvar {
+
+class TfList;
+class TfMain;
+namespace lists {
+class TNavigator;
+}
+
+// Cells a caller sets on the list's navigator (after every condition is
+// cleared) before the first query.
+using NavPreset = std::function<void(lists::TNavigator &nav)>;
+
+// Registers the case file and the analysis lists with the window
+// catalogue: each opens by openList, so that every opening gives the list
+// a new navigator with its default setting.
+void registerListWindows(TfMain *main);
+
+// Opens a list from the main window: its default setting from SET_NAV
+// (the warning "Не найдена настройка для системы поиска и отбора!" when
+// the row is missing), the window made once and kept, a new navigator on
+// every opening; the case file runs its query at once, the analysis lists
+// show the navigator first. Null when the list could not be opened.
+// With a preset the list opens pre-filtered: the query runs at once.
+TfList *openList(TfMain &main, const QString &className, const NavPreset &preset = {});
+
+// The list shown modally as a chooser, "Выбрать" visible, its query run
+// with the preset: the ID of the row chosen, nullopt when cancelled.
+std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset = {});
+
+} // namespace zelvar

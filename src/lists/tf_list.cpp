@@ -1,0 +1,191 @@
+#include "lists/tf_list.h"
+
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "data/display_format.h"
+#include "lists/case_colours.h"
+#include "lists/document_deletion.h"
+#include "ui/dialogs.h"
+#include "ui/grid_row_selection.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+namespace {
+
+TfList::CaseCardOpeners &openers()
+{
+    static TfList::CaseCardOpeners o;
+    return o;
+}
+
+QString textOf(const Dataset &ds, int row, const char *field)
+{
+    const int index = ds.fieldIndex(QString::fromLatin1(field));
+    return index < 0 ? QString() : display::text(ds.value(row, index));
+}
+
+QAction *addCommand(QMenu *menu, const QString &caption, const char *name)
+{
+    auto *action = new QAction(caption, menu);
+    action->setObjectName(QString::fromLatin1(name));
+    menu->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TfList::setCaseCardOpeners(CaseCardOpeners o)
+{
+    openers() = std::move(o);
+}
+
+const TfList::CaseCardOpeners &TfList::caseCardOpeners()
+{
+    return openers();
+}
+
+TfList::TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QWidget *parent)
+    : TfParent_Spisok(description.className, mode, parent, dm.dataset(description.dataset), dm.model(description.model),
+                      description.geometrySection),
+      m_description(description),
+      m_dm(dm)
+{
+    setWindowTitle(description.caption);
+    resize(1100, 620);  // until the user's own placement is remembered
+    if (!description.statusText.isEmpty()) {
+        m_statusLabel = new QLabel(description.statusText, this);
+        statusBar()->addPermanentWidget(m_statusLabel, 1);
+    }
+    if (description.frozenColumns > 0)
+        grid()->setFrozenColumns(description.frozenColumns);
+    switch (description.functions) {
+    case lists::ListFunctions::CaseFile: buildCaseFile(); break;
+    case lists::ListFunctions::DocumentList: buildDocumentList(); break;
+    case lists::ListFunctions::None: break;
+    }
+}
+
+void TfList::buildCaseFile()
+{
+    auto *menu = new QMenu(this);
+    connect(addCommand(menu, QStringLiteral("Новый"), "actNew"), &QAction::triggered, this, &TfList::newCase);
+    connect(addCommand(menu, QStringLiteral("Редактировать"), "actEdit"), &QAction::triggered, this, &TfList::editCase);
+    // deleting a case from the file is not offered: the item does nothing
+    addCommand(menu, QStringLiteral("Удалить"), "actDelete");
+    setFunctions(menu);
+    for (const QString &field : lists::colouredCaseFields())
+        grid()->setColumnDelegate(field, [](ui::DataGrid *g) { return new lists::CaseCellDelegate(g); });
+    connect(grid(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            editCase();
+    });
+    connect(grid(), &ui::DataGrid::enterPressed, this, [this] { editCase(); });
+    grid()->installEventFilter(this);
+    QAction *documents = toolBar()->addAction(QStringLiteral("Документы дела"));
+    documents->setObjectName(QStringLiteral("actCaseDocuments"));
+    documents->setCheckable(true);
+    connect(documents, &QAction::toggled, this, &TfList::showCaseDocuments);
+}
+
+void TfList::showCaseDocuments(bool shown)
+{
+    if (shown && !m_caseDocuments) {
+        // the documents follow the current case through the data module's
+        // chain of details
+        for (const char *name : {"dReg_post", "dDoc_Delo"})
+            if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
+                ds->open();
+        auto *box = new QVBoxLayout(detailPanel());
+        box->setContentsMargins(0, 0, 0, 0);
+        m_caseDocuments = new ui::DataGrid(detailPanel());
+        m_caseDocuments->setObjectName(QStringLiteral("grDoc_Delo"));
+        m_caseDocuments->setReadOnly(true);
+        m_caseDocuments->setDatasetModel(m_dm.model(QStringLiteral("dsDoc_Delo")));
+        m_caseDocuments->setColumns({{QStringLiteral("DATA_DOC"), QStringLiteral("Дата документа")},
+                                     {QStringLiteral("N_DOC"), QStringLiteral("Номер документа")},
+                                     {QStringLiteral("TIP_DOC"), QStringLiteral("Вид документа")}});
+        box->addWidget(m_caseDocuments);
+    }
+    detailPanel()->setVisible(shown);
+}
+
+void TfList::buildDocumentList()
+{
+    auto *menu = new QMenu(this);
+    connect(addCommand(menu, QStringLiteral("Удалить"), "actDelete"), &QAction::triggered, this, &TfList::deleteDocuments);
+    setFunctions(menu);
+}
+
+bool TfList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F4) {
+            editCase();
+            return true;
+        }
+        if (key == Qt::Key_Insert) {
+            newCase();
+            return true;
+        }
+    }
+    return TfParent_Spisok::eventFilter(watched, event);
+}
+
+void TfList::newCase()
+{
+    if (openers().newCase)
+        openers().newCase(this);
+}
+
+void TfList::editCase()
+{
+    Dataset *ds = dataset();
+    if (!ds || ds->currentRow() < 0 || ds->fieldIndex(QStringLiteral("ID")) < 0)
+        return;
+    if (openers().editCase)
+        openers().editCase(this, ds->value(QStringLiteral("ID")));
+}
+
+void TfList::deleteDocuments()
+{
+    Dataset *ds = dataset();
+    if (!ds || ds->rowCount() == 0 || ds->fieldIndex(QStringLiteral("ID")) < 0)
+        return;
+    const bool ticked = !grid()->rowSelection()->isEmpty();
+    if (!ui::dialogs().askYesNo(this, ticked ? QStringLiteral("Удалить выделенные документы?")
+                                             : QStringLiteral("Удалить документ дела?")))
+        return;
+    QList<lists::CaseDocument> documents;
+    for (const int row : grid()->targetRows()) {
+        if (row < 0)
+            continue;
+        const QString number = textOf(*ds, row, "N_DOC").trimmed();
+        const QString date = textOf(*ds, row, "DATA_DOC");
+        const QString name = textOf(*ds, row, "NAME").trimmed();
+        QString label = number.isEmpty() ? QStringLiteral("ID %1").arg(ds->value(row, QStringLiteral("ID")).toString())
+                                         : QStringLiteral("№ ") + number;
+        if (!date.isEmpty())
+            label += QStringLiteral(" от ") + date;
+        if (!name.isEmpty())
+            label = name + QLatin1Char(' ') + label;
+        documents.append({ds->value(row, QStringLiteral("ID")), label});
+    }
+    const QList<lists::RefusedDocument> refused = lists::deleteCaseDocuments(m_dm, documents);
+    grid()->rowSelection()->clear();
+    refresh();
+    if (Dataset *caseDocuments = m_dm.dataset(QStringLiteral("dDoc_Delo")); caseDocuments && caseDocuments->isOpen())
+        caseDocuments->refresh();
+    if (!refused.isEmpty())
+        ui::dialogs().warning(this, lists::refusedDocumentsText(refused));
+}
+
+} // namespace zelvar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "lists/list_description.h"
+#include "lists/tf_parent_spisok.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace zelvar {
+
+class TDM;
+
+// The case file and the analysis lists: the list base with what the
+// list's description adds (its commands, coloured cells, frozen columns
+// and status text).
+class TfList : public TfParent_Spisok
+{
+    Q_OBJECT
+public:
+    // What the case file's commands open: the case card, built apart.
+    struct CaseCardOpeners
+    {
+        std::function<void(QWidget *caseFile)> newCase;
+        std::function<void(QWidget *caseFile, const QVariant &caseId)> editCase;
+    };
+    static void setCaseCardOpeners(CaseCardOpeners openers);
+    static const CaseCardOpeners &caseCardOpeners();
+
+    TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QWidget *parent = nullptr);
+
+    const lists::ListDescription &description() const { return m_description; }
+    QLabel *statusLabel() const { return m_statusLabel; }
+
+    // The case file's commands.
+    void newCase();
+    void editCase();
+    // The documents list's "Удалить": the ticked documents, or the current
+    // one when none is ticked, after the question.
+    void deleteDocuments();
+    // The case file's row detail: the documents of the current case below
+    // the list.
+    void showCaseDocuments(bool shown);
+    ui::DataGrid *caseDocumentsGrid() const { return m_caseDocuments; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildCaseFile();
+    void buildDocumentList();
+
+    lists::ListDescription m_description;
+    TDM &m_dm;
+    QLabel *m_statusLabel = nullptr;
+    ui::DataGrid *m_caseDocuments = nullptr;
+};
+
+} // namespace zelvar

@@ -323,12 +323,7 @@ void TDM::databaseError(const QString &objectName, const fb::Error &error)
         return;  // the interrupted operation ends silently
     }
     // A failed write never leaves half a change pending.
-    if (m_update && m_update->isActive()) {
-        try {
-            m_update->rollback();
-        } catch (const fb::Error &) {
-        }
-    }
+    rollbackUpdate();
     m_prompts.error(composeErrorText(objectName, error));
 }
 
@@ -417,10 +412,7 @@ void TDM::CommitCacheUpdate(Dataset &dataset)
         return;
     const bool save = m_prompts.askWarning(QStringLiteral("Внимание! Имеются несохраненные данные. Записать?"));
     if (!save) {
-        try {
-            writeTransaction().rollback();
-        } catch (const fb::Error &) {
-        }
+        rollbackUpdate();
         return;  // the changes stay cached
     }
     if (!dataset.applyPending())
@@ -478,12 +470,7 @@ void TDM::Close_ds(PendingAtClose pending)
         if (d->hasUnsentRows())
             pendingChangesClosing(*d);  // each asked once, before anything is closed
     m_dropPending = true;
-    if (m_update && m_update->isActive()) {
-        try {
-            m_update->rollback();
-        } catch (const fb::Error &) {
-        }
-    }
+    rollbackUpdate();
     for (Dataset *d : m_order)
         d->close();
     m_dropPending = dropBefore;
@@ -532,12 +519,7 @@ std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QStr
     } catch (const fb::Error &e) {
         if (refusal && !e.isLostConnection() && !m_unit) {
             *refusal = e.message();
-            if (m_update && m_update->isActive()) {
-                try {
-                    m_update->rollback();
-                } catch (const fb::Error &) {
-                }
-            }
+            rollbackUpdate();
             return std::nullopt;
         }
         databaseError(objectName, e);
@@ -570,10 +552,17 @@ void TDM::rollbackWrite()
 {
     if (m_unit)
         m_unit->failed = true;
+    rollbackUpdate();
+}
+
+void TDM::rollbackUpdate()
+{
+    if (!m_update || !m_update->isActive())
+        return;
     try {
-        if (m_update && m_update->isActive())
-            m_update->rollback();
+        m_update->rollback();
     } catch (const fb::Error &) {
+        // a dead connection has nothing left to undo
     }
 }
 
@@ -597,11 +586,8 @@ bool TDM::endUnit(bool commit, const QString &objectName)
         } catch (const fb::Error &e) {
             databaseError(objectName, e);  // rolls the transaction back
         }
-    } else if (m_update && m_update->isActive()) {
-        try {
-            m_update->rollback();
-        } catch (const fb::Error &) {
-        }
+    } else {
+        rollbackUpdate();
     }
     // Latest first, so a dataset touched twice ends as it was first seen.
     for (auto it = unit.touched.rbegin(); it != unit.touched.rend(); ++it)

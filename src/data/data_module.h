@@ -144,6 +144,9 @@ signals:
 
 private:
     void declareDatasets();
+    // Undoes the update transaction's open work, if any; a failure to do
+    // so (a dead connection) leaves nothing to undo.
+    void rollbackUpdate();
     void onLostConnection();
     void tryReconnect();
     std::optional<int> readNumber(const QString &objectName, const QString &sql);

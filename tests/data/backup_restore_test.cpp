@@ -22,11 +22,7 @@ using namespace zelvar::test;
 namespace {
 
 
-const PrivateServer &testServer()
-{
-    static const PrivateServer server(QStringLiteral("30533"), QStringLiteral("zelvar-backup-test"));
-    return server;
-}
+const PrivateServer testServer(QStringLiteral("30533"), QStringLiteral("zelvar-backup-test"));
 
 // Every table's row count and a checksum of its rows, whatever their order.
 std::map<QString, std::pair<int, QByteArray>> tableSums(fb::Attachment &att)
@@ -121,32 +117,32 @@ TEST_F(BackupRestoreTest, RoundTripKeepsEveryTableEmbedded)
 
 TEST_F(BackupRestoreTest, RoundTripThroughTheServer)
 {
-    ASSERT_TRUE(testServer().start());
+    ASSERT_TRUE(testServer.start());
     struct Stop
     {
-        ~Stop() { testServer().stop(); }
+        ~Stop() { testServer.stop(); }
     } stop;
     ServiceLogin login;
     login.protocol = QLatin1String(ServiceLogin::kTcp);
-    login.server = testServer().host();
+    login.server = testServer.host();
     login.user = QStringLiteral("SYSDBA");
-    login.password = testServer().password();
+    login.password = testServer.password();
 
     // The demo database copied onto the server by the same operations.
     const QString backup = file(QStringLiteral("to-server.fbk"));
     ASSERT_TRUE(BackupRestore::backup(local, s_demo, backup, {}).ok);
-    const QString onServer = testServer().root() + QStringLiteral("/data/demo.fdb");
+    const QString onServer = testServer.root() + QStringLiteral("/data/demo.fdb");
     QFile::remove(onServer);
     const auto copied = BackupRestore::restore(login, backup, onServer, QString(), {});
     ASSERT_TRUE(copied.ok) << copied.error.toStdString();
 
-    const QString serverBackup = testServer().root() + QStringLiteral("/data/Ostrel31102025.fbk");
+    const QString serverBackup = testServer.root() + QStringLiteral("/data/Ostrel31102025.fbk");
     QFile::remove(serverBackup);
     QStringList lines;
     const auto saved = BackupRestore::backup(login, onServer, serverBackup, [&](const QString &l) { lines << l; });
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     EXPECT_GT(lines.size(), 10);
-    const QString restored = testServer().root() + QStringLiteral("/data/restored.fdb");
+    const QString restored = testServer.root() + QStringLiteral("/data/restored.fdb");
     QFile::remove(restored);
     const auto back = BackupRestore::restore(login, serverBackup, restored, onServer, {});
     ASSERT_TRUE(back.ok) << back.error.toStdString();

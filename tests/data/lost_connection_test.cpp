@@ -27,18 +27,14 @@ using namespace zelvar::test;
 namespace {
 
 
-const PrivateServer &testServer()
-{
-    static const PrivateServer server(QStringLiteral("30531"), QStringLiteral("zelvar-test"));
-    return server;
-}
+const PrivateServer testServer(QStringLiteral("30531"), QStringLiteral("zelvar-test"));
 
 fb::ConnectParams serverParams(const QString &path)
 {
     fb::ConnectParams p;
-    p.database = testServer().databaseName(path);
+    p.database = testServer.databaseName(path);
     p.user = QStringLiteral("SYSDBA");
-    p.password = testServer().password();
+    p.password = testServer.password();
     return p;
 }
 
@@ -47,17 +43,17 @@ class LostConnectionTest : public DataModuleFixture
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(testServer().start());
-        s_path = testServer().root() + QStringLiteral("/data/net.fdb");
+        ASSERT_TRUE(testServer.start());
+        s_path = testServer.root() + QStringLiteral("/data/net.fdb");
         DatabaseCreator creator;
         const auto result = creator.create(serverParams(s_path), false);
         ASSERT_TRUE(result.ok());
     }
-    static void TearDownTestSuite() { testServer().stop(); }
+    static void TearDownTestSuite() { testServer.stop(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(testServer().start());
+        ASSERT_TRUE(testServer.start());
         DataModuleFixture::SetUp();
         dm->setTerminateHandler([this] { terminated = true; });
         dm->connectDatabase();
@@ -65,10 +61,10 @@ protected:
     LocalConfig config() const override
     {
         LocalConfig c = DataModuleFixture::config();
-        c.server = testServer().host();
+        c.server = testServer.host();
         c.dataBasePath = s_path;
         c.user = QStringLiteral("SYSDBA");
-        c.password = testServer().password();
+        c.password = testServer.password();
         return c;
     }
     bool connectOnSetUp() const override { return false; }
@@ -93,7 +89,7 @@ TEST_F(LostConnectionTest, RowSavedWhileTheServerWasDownReachesTheDatabase)
     ASSERT_TRUE(banks.append());
     banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, сохранённый после обрыва"));
 
-    ASSERT_TRUE(testServer().stop());
+    ASSERT_TRUE(testServer.stop());
     dialogs.answer(QMessageBox::Yes);  // "Повторить?"
     dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
     dialogs.answer(QMessageBox::Yes);  // "Имеются несохраненные данные. Записать?"
@@ -105,7 +101,7 @@ TEST_F(LostConnectionTest, RowSavedWhileTheServerWasDownReachesTheDatabase)
     QTest::qWait(200);                       // a few failed tries while the server is down
     EXPECT_FALSE(dm->isConnected());
 
-    ASSERT_TRUE(testServer().start());
+    ASSERT_TRUE(testServer.start());
     ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting(); }));
     ASSERT_GE(dialogs.shown().size(), 3) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Соединение восстановлено."));
@@ -130,7 +126,7 @@ TEST_F(LostConnectionTest, ChangeCutByTheOutageSurvivesAReReadAndIsNotDroppedWit
     ASSERT_TRUE(banks.locate({QStringLiteral("ID")}, {id}));
     banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, изменённый при обрыве"));
 
-    ASSERT_TRUE(testServer().stop());
+    ASSERT_TRUE(testServer.stop());
     dialogs.answer(QMessageBox::Yes);  // "Повторить?"
     EXPECT_FALSE(banks.post());
     EXPECT_FALSE(banks.refresh());     // "Обновить" while the server is down
@@ -141,7 +137,7 @@ TEST_F(LostConnectionTest, ChangeCutByTheOutageSurvivesAReReadAndIsNotDroppedWit
 
     dialogs.answer(QMessageBox::Ok);   // "Соединение восстановлено."
     dialogs.answer(QMessageBox::No);   // not now: the change stays cached
-    ASSERT_TRUE(testServer().start());
+    ASSERT_TRUE(testServer.start());
     ASSERT_TRUE(waitFor([&] { return dm->isConnected() && !dm->isReconnecting(); }));
     EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Внимание! Имеются несохраненные данные. Записать?")))
         << dialogs.texts().join(QLatin1Char('|')).toStdString();
@@ -165,7 +161,7 @@ TEST_F(LostConnectionTest, ASilentServerIsToldWithinSecondsAndTheRowStillReaches
     banks.setValue(QStringLiteral("NAIM"), QStringLiteral("Банк, сохранённый при молчащем сервере"));
 
     // a stopped machine: the connection stays open, nothing answers
-    QFile pidFile(testServer().root() + QStringLiteral("/server.pid"));
+    QFile pidFile(testServer.root() + QStringLiteral("/server.pid"));
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
     const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
     ASSERT_GT(pid, 0);
@@ -195,7 +191,7 @@ TEST_F(LostConnectionTest, AnsweringNoEndsTheProgram)
 {
     Dataset &kbk = *dm->dataset(QStringLiteral("dSp_KBK"));
     ASSERT_TRUE(kbk.open());
-    ASSERT_TRUE(testServer().stop());
+    ASSERT_TRUE(testServer.stop());
     dialogs.answer(QMessageBox::No);
     EXPECT_FALSE(kbk.refresh());
     EXPECT_TRUE(terminated);

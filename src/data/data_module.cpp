@@ -68,7 +68,7 @@ const DatasetDeclaration kDatasets[] = {
     {"dOpred_Ispravlen", "select * from OPRED_ISPRAVLEN where ID_DOC_DELO = :MAS_ID", "OPRED_ISPRAVLEN", "GEN_OPRED_ISPRAVLEN_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
     {"dIP", "select * from IP where ID_DOC_DELO = :MAS_ID", "IP", "GEN_IP_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
     {"dEdited_Doc", "select * from EDITED_DOC where ID_OPRED_ISPRAVLEN = :MAS_ID", "EDITED_DOC", "GEN_EDITED_DOC_ID", kIUD, FetchAll, "dOpred_Ispravlen", 0, "ID_OPRED_ISPRAVLEN=MAS_ID"},
-    {"dDoc_Rass", "select * from DOC_RASS where ID_REG_POST = :MAS_ID order by ID", "DOC_RASS", "GEN_DOC_RASS_ID", kIUD, FetchAll, "dSpisok_Reg_Post", 0, "ID_REG_POST=MAS_ID"},
+    {"dDoc_Rass", "select * from DOC_RASS where ID_REG_POST = :MAS_ID order by ID", "DOC_RASS", "GEN_DOC_RASS_ID", kIUD, FetchAll, "dReg_post", 0, "ID_REG_POST=MAS_ID"},
     {"dFile_Doc", "select * from FILE_DOC where ID_REG = :MAS_ID order by ID", "FILE_DOC", "GEN_FILE_DOC_ID", kID, None, "dReg_post", 0, "ID_REG=MAS_ID"},
     {"dStructura", "select * from STRUCTURA where ID = :UPOLNOM", "STRUCTURA", "GEN_STRUCTURA_ID", kIUD, None, "dReg_post", 0, nullptr},
     {"dSPISOK_ADMK_STRUCTURE_KOMISS", "select * from SPISOK_ADMK_STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :ID_ZASEDAN_KOMISS order by ID", nullptr, nullptr, kNone, FetchAll, "dSpisok_Reg_Post", 0, nullptr},

@@ -34,6 +34,24 @@ std::function<void(QAbstractItemView *)> directoryPicker(const QString &classNam
     };
 }
 
+std::optional<QVariant> chooseFromDirectory(QWidget *parent, const QString &className, const QString &column)
+{
+    if (TfDirectory *open = TfDirectory::existing(className)) {
+        ui::dialogs().warning(parent, QStringLiteral("Окно \"%1\" уже открыто!").arg(open->windowTitle()));
+        return std::nullopt;
+    }
+    std::unique_ptr<TfDirectory> directory = TfDirectory::create(className, parent);
+    if (!directory)
+        return std::nullopt;
+    directory->setChooseEnabled(true);
+    if (ui::dialogs().exec(directory.get()) != QDialog::Accepted)
+        return std::nullopt;
+    const Dataset *source = directory->dataset();
+    if (source->currentRow() < 0)
+        return std::nullopt;
+    return source->value(column);
+}
+
 void registerReferenceWindows(TfMain *main)
 {
     WindowCatalog &catalog = WindowCatalog::instance();

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <QVariant>
+
 #include <functional>
+#include <optional>
 
 class QAbstractItemView;
 class QWidget;
@@ -22,5 +25,11 @@ void writePickedValue(QAbstractItemView *grid, const QString &text);
 // The picker of a directory: opens it modally as a chooser and, on OK,
 // writes the keys of the chosen rows into the grid's current cell.
 std::function<void(QAbstractItemView *)> directoryPicker(const QString &className, bool enableChoose);
+
+// A directory opened modally as a chooser ("Выбрать" enabled) over parent:
+// the value of column in the chosen row; nullopt when cancelled, when the
+// directory is empty or when its window is already open (the user is told).
+std::optional<QVariant> chooseFromDirectory(QWidget *parent, const QString &className,
+                                            const QString &column = QStringLiteral("ID"));
 
 } // namespace zelvar

@@ -6,6 +6,9 @@
 #include "app/command_line_password.h"
 #include "app/startup.h"
 #include "cases/tf_adress.h"
+#include "cases/tf_reg_prot.h"
+#include "data/data_module.h"
+#include "lists/tf_list.h"
 #include "lists/list_windows.h"
 #include "reference/reference_windows.h"
 
@@ -168,6 +171,10 @@ int main(int argc, char *argv[])
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerReferenceWindows(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerListWindows(main); });
+        // The case file's "Новый" and "Редактировать" open the case card.
+        zelvar::TfList::setCaseCardOpeners(
+            {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },
+             [](QWidget *caseFile, const QVariant &) { zelvar::TfReg_Prot::Edit_Doc(*zelvar::TDM::instance(), caseFile); }});
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

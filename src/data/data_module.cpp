@@ -207,6 +207,9 @@ void TDM::declareDatasets()
     regPost->setDefaultValue(QStringLiteral("PR_POVTOR_NARUSH"), 0);
     regPost->addLookup(QStringLiteral("StatusName_Delo"), QStringLiteral("STATUS_DELO"), dataset(QStringLiteral("dStatus_Delo")),
                        QStringLiteral("ID"), QStringLiteral("NAIM"));
+    dataset(QStringLiteral("dDoc_Delo"))->addLookup(QStringLiteral("Naim_Vid_Doc"), QStringLiteral("TIP_DOC"),
+                                                     dataset(QStringLiteral("dSp_Vid_Doc_Delo")), QStringLiteral("ID"),
+                                                     QStringLiteral("NAME"));
     Dataset *admk = dataset(QStringLiteral("dSp_AdmK"));
     Dataset *posts = dataset(QStringLiteral("dSp_Dolgnost_AdmK_SYS"));
     admk->addLookup(QStringLiteral("Naim_Dolgn"), QStringLiteral("DOLGN"), posts, QStringLiteral("ID"), QStringLiteral("NAIM"));

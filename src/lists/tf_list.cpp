@@ -111,7 +111,7 @@ void TfList::showCaseDocuments(bool shown)
         m_caseDocuments->setDatasetModel(m_dm.model(QStringLiteral("dsDoc_Delo")));
         m_caseDocuments->setColumns({{QStringLiteral("DATA_DOC"), QStringLiteral("Дата документа")},
                                      {QStringLiteral("N_DOC"), QStringLiteral("Номер документа")},
-                                     {QStringLiteral("TIP_DOC"), QStringLiteral("Вид документа")}});
+                                     {QStringLiteral("Naim_Vid_Doc"), QStringLiteral("Вид документа")}});
         box->addWidget(m_caseDocuments);
     }
     detailPanel()->setVisible(shown);

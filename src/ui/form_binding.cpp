@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "ui/choice_group.h"
 #include "ui/date_edit.h"
 #include "ui/dialogs.h"
 #include "ui/input_checks.h"
@@ -156,7 +157,9 @@ QWidget *FormBinding::makeEditor(Kind kind, int maxLength, const QStringList &ch
         return combo;
     }
     case Kind::Date: return new DateEdit(m_form);
-    case Kind::Lookup: break;  // addLookup makes these
+    case Kind::Lookup:       // addLookup makes these
+    case Kind::ChoiceGroup:  // the form makes these and binds them
+        break;
     }
     return nullptr;
 }
@@ -190,6 +193,8 @@ void FormBinding::bind(const QString &field, const QString &label, QWidget *edit
         b.kind = Kind::Date;
     else if (qobject_cast<LookupBox *>(editor))
         b.kind = Kind::Lookup;
+    else if (qobject_cast<ChoiceGroup *>(editor))
+        b.kind = Kind::ChoiceGroup;
     else if (dynamic_cast<WrappedLineEdit *>(editor))
         b.kind = Kind::WrappedLine;
     else if (qobject_cast<QPlainTextEdit *>(editor))
@@ -220,6 +225,8 @@ void FormBinding::watch(const Binding &b)
         connect(date, &DateEdit::dateChanged, this, &FormBinding::edited);
     else if (auto *lookup = qobject_cast<LookupBox *>(e))
         connect(lookup, &LookupBox::valueChanged, this, &FormBinding::edited);
+    else if (auto *group = qobject_cast<ChoiceGroup *>(e))
+        connect(group, &ChoiceGroup::valueChanged, this, &FormBinding::edited);
 }
 
 const FormBinding::Binding *FormBinding::find(const QString &field) const
@@ -259,6 +266,7 @@ QVariant FormBinding::read(const Binding &b)
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case Kind::Lookup: return static_cast<LookupBox *>(e)->value();
+    case Kind::ChoiceGroup: return static_cast<ChoiceGroup *>(e)->value();
     case Kind::Auto:
     case Kind::Line: break;
     }
@@ -283,6 +291,7 @@ void FormBinding::write(const Binding &b, const QVariant &v)
     case Kind::Index: static_cast<QComboBox *>(e)->setCurrentIndex(null ? -1 : v.toInt()); return;
     case Kind::Date: static_cast<DateEdit *>(e)->setDate(null ? QDate() : v.toDate()); return;
     case Kind::Lookup: static_cast<LookupBox *>(e)->setValue(v); return;
+    case Kind::ChoiceGroup: static_cast<ChoiceGroup *>(e)->setValue(null ? QVariant() : v); return;
     case Kind::Auto:
     case Kind::Line: break;
     }

@@ -46,6 +46,7 @@ public:
         Index,        // a fixed list whose position is stored (0, 1, ...)
         Date,         // DateEdit: dd.MM.yyyy, may be empty
         Lookup,       // LookupBox: the key of a row of another dataset
+        ChoiceGroup,  // ChoiceGroup: radio buttons standing for stored values
     };
 
     FormBinding(DatasetModel *model, QWidget *form);
@@ -61,7 +62,7 @@ public:
     LookupBox *addLookup(const QString &field, const QString &label, Dataset *source, const QString &resultField);
     // Binds an editor the form made itself: a QLineEdit, QPlainTextEdit,
     // QComboBox (editable: its text; else its position), QCheckBox (1 or
-    // 0), DateEdit or LookupBox.
+    // 0), DateEdit, LookupBox or ChoiceGroup.
     void bind(const QString &field, const QString &label, QWidget *editor);
 
     QWidget *editor(const QString &field) const;

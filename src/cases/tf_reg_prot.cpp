@@ -1,0 +1,584 @@
+#include "cases/tf_reg_prot.h"
+
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "data/display_format.h"
+#include "cases/offender_form.h"
+#include "reference/reference_windows.h"
+#include "reference/tf_structura.h"
+#include "ui/choice_group.h"
+#include "ui/command_toolbar.h"
+#include "ui/data_grid.h"
+#include "ui/dialogs.h"
+#include "ui/form_binding.h"
+#include "ui/lookup_box.h"
+#include "ui/wait_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+namespace {
+
+TfReg_Prot *s_card = nullptr;
+TfReg_Prot::CaseWindowOpener s_attachedFiles;
+
+const QString kNewCardOpen = QStringLiteral("Окно регистрации нового протокола уже открыто!");
+const QString kCardOpen = QStringLiteral("Окно регистрации протокола уже открыто!");
+const QString kExaminedDocuments = QStringLiteral("Документы, исследованные при рассмотрении дела ");
+
+bool isEmpty(const QVariant &v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+
+// A button that opens another window of the case, with its hint.
+QPushButton *caseButton(const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfReg_Prot::TfReg_Prot(TDM &dm, Opening opening, QWidget *parent)
+    : TfFormStyle(QString::fromLatin1(kClassName), Mode::Ordinary, parent)
+    , m_dm(dm)
+    , m_rules(dm)
+    , m_opening(opening)
+    , m_record(dm.dataset(QStringLiteral("dReg_post")))
+{
+    s_card = this;
+    setObjectName(QString::fromLatin1(kClassName));
+    setWindowTitle(QStringLiteral("Регистрационная карточка дела об административном правонарушении"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    m_toolBar = new ui::CommandToolBar(this);
+    m_toolBar->addCommand({.text = QStringLiteral("Ввод сведений о движении документа (F2)"), .key = Qt::Key_F2,
+                           .name = QStringLiteral("actSave")},
+                          this, [this] { saveAndClose(); });
+    m_toolBar->addCommand({.text = QStringLiteral("Выйти без сохранения"), .name = QStringLiteral("actExit")}, this,
+                          [this] { reject(); });
+    layout->addWidget(m_toolBar);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(buildProtocolTab(), QStringLiteral("1. Сведения протокола"));
+    m_tabs->addTab(buildOffenderTab(), QStringLiteral("2. Сведения о правонарушителе"));
+    m_tabs->addTab(buildProceedingsTab(), QStringLiteral("Административные действия по делу об АП"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            m_protocol->editor(QStringLiteral("N_PROTOKOL"))->setFocus();
+        else if (index == 1)
+            showOffenderForm();
+    });
+    layout->addWidget(m_tabs, 1);
+
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setToolTip(QStringLiteral("Статусная строка административного дела"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    buildStatusBar(bar);
+    layout->addWidget(bar);
+
+    for (int i = 0; i < 3; ++i) {
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this);
+        connect(key, &QShortcut::activated, this, [this, i] { showTab(i); });
+    }
+
+    resize(sizeHint());
+    storage().load();  // a remembered size wins over the first one
+
+    connect(m_record, &Dataset::rowChanged, this, [this] { updateStatus(); });
+    connect(m_record, &Dataset::stateChanged, this, [this] { updateStatus(); });
+    prepare();
+}
+
+TfReg_Prot::~TfReg_Prot()
+{
+    // The grounds for termination may have been narrowed by a page.
+    if (Dataset *grounds = m_dm.dataset(QStringLiteral("dSP_Stat_koAP")); grounds->isOpen())
+        grounds->clearFilter();
+    if (s_card == this)
+        s_card = nullptr;
+}
+
+TfReg_Prot *TfReg_Prot::instance() { return s_card; }
+
+void TfReg_Prot::setAttachedFilesOpener(CaseWindowOpener opener) { s_attachedFiles = std::move(opener); }
+
+QSize TfReg_Prot::sizeHint() const { return {1040, 720}; }
+
+// ---- building ----
+
+QWidget *TfReg_Prot::buildProtocolTab()
+{
+    auto *page = new QWidget(this);
+    m_protocol = std::make_unique<ui::FormBinding>(m_dm.model(QStringLiteral("dsReg_post")), page);
+    ui::FormBinding &b = *m_protocol;
+    auto *grid = new QGridLayout(page);
+
+    auto *number = b.addEditor(QStringLiteral("N_PROTOKOL"), QStringLiteral("Номер протокола"), ui::FormBinding::Kind::Line);
+    number->setMaximumWidth(fontMetrics().averageCharWidth() * 28);
+    auto *drawn = b.addEditor(QStringLiteral("DATA_SOST_PROT"), QStringLiteral("Дата составления протокола"));
+    auto *received = b.addEditor(QStringLiteral("DATA_PAST_PROT"), QStringLiteral("Дата поступления протокола"));
+    for (QWidget *date : {drawn, received})
+        date->setMaximumWidth(fontMetrics().averageCharWidth() * 16);
+    auto *head = new QFormLayout;
+    head->addRow(QStringLiteral("Номер протокола:"), number);
+    head->addRow(QStringLiteral("Дата составления протокола:"), drawn);
+    head->addRow(QStringLiteral("Дата поступления протокола:"), received);
+    grid->addLayout(head, 0, 0);
+
+    // The person who drew up the protocol: a person node of the tree of
+    // units; choosing a unit leaves the value as it was.
+    ui::LookupBox *official = b.addLookup(QStringLiteral("UPOLNOM"), QStringLiteral("Уполномоченное лицо"),
+                                          m_dm.dataset(QStringLiteral("dSpisok_Structura2")), QStringLiteral("NAIM"));
+    official->setChooser([this, official](QWidget *parent) -> QVariant {
+        const std::optional<int> person = TfStructura::choosePerson(parent);
+        if (!person)
+            return {};
+        official->reload();
+        return *person;
+    });
+    official->chooseButton()->setToolTip(QStringLiteral("Выбор из справочника (Ctrl+Down)"));
+    official->combo()->installEventFilter(this);
+    auto *officialBox = new QGroupBox(QStringLiteral("Уполномоченное лицо, составившее протокол"), page);
+    (new QVBoxLayout(officialBox))->addWidget(official);
+    grid->addWidget(officialBox, 1, 0);
+
+    m_subject = new ui::ChoiceGroup(QStringLiteral("Субъект правонарушения"),
+                                    {{QStringLiteral("Физическое лицо"), 2},
+                                     {QStringLiteral("Должностное лицо"), 1},
+                                     {QStringLiteral("Юридическое лицо"), 0}},
+                                    3, page);
+    b.bind(QStringLiteral("NARUSHEN"), QStringLiteral("Субъект правонарушения"), m_subject);
+    grid->addWidget(m_subject, 2, 0);
+
+    ui::LookupBox *article = b.addLookup(QStringLiteral("ID_SP_ST"), QStringLiteral("Статья"),
+                                         m_dm.dataset(QStringLiteral("dSp_Stat")), QStringLiteral("NAIM_ST"));
+    article->setChooser([](QWidget *parent) -> QVariant {
+        return chooseFromDirectory(parent, QStringLiteral("TfSp_Stat")).value_or(QVariant());
+    });
+    article->chooseButton()->setToolTip(QStringLiteral("Выбор из справочника"));
+    auto *articleBox = new QGroupBox(QStringLiteral("Статья"), page);
+    (new QVBoxLayout(articleBox))->addWidget(article);
+    grid->addWidget(articleBox, 3, 0);
+
+    auto *descriptionBox = new QGroupBox(QStringLiteral("Состав административного правонарушения"), page);
+    auto *descriptionLayout = new QHBoxLayout(descriptionBox);
+    auto *description = static_cast<QPlainTextEdit *>(
+        b.addEditor(QStringLiteral("SOSTNARUSHEN"), QStringLiteral("Состав административного правонарушения"),
+                    ui::FormBinding::Kind::Memo));
+    description->setTabChangesFocus(false);
+    descriptionLayout->addWidget(description, 1);
+    auto *earlier = new QToolButton(descriptionBox);
+    earlier->setObjectName(QStringLiteral("btnSostNarushen"));
+    earlier->setText(QStringLiteral("…"));
+    earlier->setToolTip(QStringLiteral("Выбор из ранее введенных"));
+    connect(earlier, &QToolButton::clicked, this, &TfReg_Prot::chooseDescription);
+    descriptionLayout->addWidget(earlier, 0, Qt::AlignTop);
+    grid->addWidget(descriptionBox, 4, 0);
+    grid->setRowStretch(4, 1);
+
+    auto *materials = new QHBoxLayout;
+    m_attachedFiles = caseButton(QStringLiteral("Дополнительные материалы"), page);
+    m_attachedFiles->setObjectName(QStringLiteral("btnFiles"));
+    connect(m_attachedFiles, &QPushButton::clicked, this, &TfReg_Prot::openAttachedFiles);
+    materials->addWidget(m_attachedFiles);
+    auto *note = new QLabel(QStringLiteral("(Фото , показания свидетелей, прочие документы, необходимые для "
+                                           "рассмотрения материалов по делу) "),
+                            page);
+    note->setStyleSheet(QStringLiteral("color: gray"));
+    note->setWordWrap(true);
+    materials->addWidget(note, 1);
+    grid->addLayout(materials, 5, 0);
+
+    connect(m_subject, &ui::ChoiceGroup::valueChanged, this, [this] {
+        if (m_tabs && m_tabs->currentIndex() == 1)
+            showOffenderForm();
+    });
+    return page;
+}
+
+QWidget *TfReg_Prot::buildOffenderTab()
+{
+    m_offenderHost = new QWidget(this);
+    m_offenderHost->setObjectName(QStringLiteral("OffenderHost"));
+    auto *layout = new QVBoxLayout(m_offenderHost);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return m_offenderHost;
+}
+
+QWidget *TfReg_Prot::buildProceedingsTab()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *bar = new ui::CommandToolBar(page);
+    m_register = bar->addCommand({.text = QStringLiteral("Зарегистрировать дело"),
+                                  .hint = QStringLiteral("Регистрация дела об АП в картотеке"),
+                                  .name = QStringLiteral("actRegister")},
+                                 this, [this] { registerCase(); });
+    layout->addWidget(bar);
+
+    auto *documentsBox = new QGroupBox(QStringLiteral("Документы дела"), page);
+    auto *documentsLayout = new QVBoxLayout(documentsBox);
+    m_documents = new ui::DataGrid(documentsBox);
+    m_documents->setObjectName(QStringLiteral("grDoc_Delo"));
+    m_documents->setReadOnly(true);
+    m_documents->setDatasetModel(m_dm.model(QStringLiteral("dsDoc_Delo")));
+    m_documents->setColumns({{QStringLiteral("Naim_Vid_Doc"), QStringLiteral("Вид документа"), 420},
+                             {QStringLiteral("N_DOC"), QStringLiteral("Номер документа"), 160},
+                             {QStringLiteral("DATA_DOC"), QStringLiteral("Дата документа"), 120}});
+    documentsLayout->addWidget(m_documents);
+    m_examinedDocuments = caseButton(kExaminedDocuments.trimmed(), documentsBox);
+    m_examinedDocuments->setObjectName(QStringLiteral("btnDoc_Rass"));
+    connect(m_examinedDocuments, &QPushButton::clicked, this, &TfReg_Prot::openExaminedDocuments);
+    documentsLayout->addWidget(m_examinedDocuments, 0, Qt::AlignLeft);
+    layout->addWidget(documentsBox, 1);
+
+    auto *fineBox = new QGroupBox(QStringLiteral("Штраф"), page);
+    auto *fineLayout = new QFormLayout(fineBox);
+    m_fine = new QLabel(fineBox);
+    m_fine->setObjectName(QStringLiteral("lbSumm_Shtraf"));
+    fineLayout->addRow(QStringLiteral("Сумма штрафа:"), m_fine);
+    auto *paidRow = new QHBoxLayout;
+    m_paid = new QLabel(fineBox);
+    m_paid->setObjectName(QStringLiteral("lbSumm_Payments"));
+    m_paid->setMinimumWidth(fontMetrics().averageCharWidth() * 14);
+    paidRow->addWidget(m_paid);
+    m_payments = caseButton(QStringLiteral("Ввод сумм платежей"), fineBox);
+    m_payments->setObjectName(QStringLiteral("btnPayments"));
+    connect(m_payments, &QPushButton::clicked, this, &TfReg_Prot::openPayments);
+    paidRow->addWidget(m_payments);
+    paidRow->addStretch(1);
+    fineLayout->addRow(QStringLiteral("Оплачено:"), paidRow);
+    layout->addWidget(fineBox);
+    return page;
+}
+
+void TfReg_Prot::buildStatusBar(QWidget *bar)
+{
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Номер дела:"), bar));
+    m_number = new QLabel(bar);
+    m_number->setObjectName(QStringLiteral("lbNN"));
+    m_number->setMinimumWidth(fontMetrics().averageCharWidth() * 8);
+    layout->addWidget(m_number);
+    layout->addSpacing(24);
+    layout->addWidget(new QLabel(QStringLiteral("Статус дела:"), bar));
+    m_status = new QLabel(bar);
+    m_status->setObjectName(QStringLiteral("lbStatus"));
+    layout->addWidget(m_status, 1);
+}
+
+// ---- opening ----
+
+void TfReg_Prot::prepare()
+{
+    for (const char *name : {"dSpisok_Admk", "dSpisok_Structura2"})
+        if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)))
+            ds->isOpen() ? ds->refresh() : ds->open();
+    for (const char *name : {"dStatus_Delo", "dSp_Vid_Doc_Delo", "dSp_Stat", "dReg_post", "dDoc_Delo"})
+        if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
+            ds->open();
+
+    switch (m_opening) {
+    case Opening::NewCase:
+        if (m_record->append()) {
+            m_record->setValue(QStringLiteral("STATUS_DELO"), CaseRules::kStatusEntered);
+            m_record->setValue(QStringLiteral("NARUSHEN"), 2);
+            m_inserted = true;
+        }
+        break;
+    case Opening::ExistingCase:
+    case Opening::Correction:
+        if (m_record->state() == Dataset::State::Browse && m_record->currentRow() >= 0)
+            m_record->edit();
+        m_edited = editing();
+        break;
+    case Opening::View:
+        break;
+    }
+    loadEditors();
+    updateCommands();
+    updateStatus();
+    updatePaidSum();
+    if (m_opening == Opening::View || m_opening == Opening::Correction)
+        m_tabs->setCurrentIndex(2);
+    else
+        m_protocol->editor(QStringLiteral("N_PROTOKOL"))->setFocus();
+}
+
+namespace {
+
+// Shows the card modally and destroys it, as every opener does.
+int runCard(std::unique_ptr<TfReg_Prot> card)
+{
+    const int result = ui::dialogs().exec(card.get());
+    card.reset();
+    return result;
+}
+
+} // namespace
+
+int TfReg_Prot::New_Doc(TDM &dm, QWidget *parent)
+{
+    if (s_card) {
+        ui::dialogs().warning(parent, kNewCardOpen);
+        return -1;
+    }
+    std::unique_ptr<TfReg_Prot> card;
+    {
+        ui::BusyCursor busy;
+        card = std::make_unique<TfReg_Prot>(dm, Opening::NewCase, parent);
+    }
+    return runCard(std::move(card));
+}
+
+int TfReg_Prot::Edit_Doc(TDM &dm, QWidget *parent)
+{
+    if (s_card) {
+        ui::dialogs().warning(parent, kCardOpen);
+        return -1;
+    }
+    std::unique_ptr<TfReg_Prot> card;
+    {
+        ui::BusyCursor busy;
+        card = std::make_unique<TfReg_Prot>(dm, Opening::ExistingCase, parent);
+    }
+    return runCard(std::move(card));
+}
+
+int TfReg_Prot::View_Doc(TDM &dm, QWidget *parent, int documentKind)
+{
+    Q_UNUSED(documentKind)  // the proceedings tab opens on the kind's page once it has pages
+    if (s_card) {
+        ui::dialogs().warning(parent, kCardOpen);
+        return -1;
+    }
+    return runCard(std::make_unique<TfReg_Prot>(dm, Opening::View, parent));
+}
+
+int TfReg_Prot::Correct_Doc(TDM &dm, QWidget *parent, const QList<int> &documentIds)
+{
+    if (s_card) {
+        ui::dialogs().warning(parent, kCardOpen);
+        return -1;
+    }
+    auto card = std::make_unique<TfReg_Prot>(dm, Opening::Correction, parent);
+    card->m_documentsToCorrect = documentIds;
+    return runCard(std::move(card));
+}
+
+// ---- state ----
+
+bool TfReg_Prot::editing() const
+{
+    const Dataset::State s = m_record->state();
+    return s == Dataset::State::Insert || s == Dataset::State::Edit;
+}
+
+void TfReg_Prot::updateCommands()
+{
+    const QVariant number = m_record->value(QStringLiteral("NN"));
+    const QVariant status = m_record->value(QStringLiteral("STATUS_DELO"));
+    const bool registered = !number.isNull() || (!isEmpty(status) && status.toInt() != CaseRules::kStatusEntered);
+    m_register->setVisible(!registered);
+    const bool written = !m_record->value(QStringLiteral("ID")).isNull() && m_record->state() != Dataset::State::Insert;
+    m_attachedFiles->setEnabled(registered && written && bool(s_attachedFiles));
+    m_examinedDocuments->setEnabled(registered && written);
+    m_payments->setEnabled(written);
+    // What the view opening shows is not changed from the card.
+    const bool editable = m_opening != Opening::View;
+    m_tabs->widget(0)->setEnabled(editable);
+    m_tabs->widget(1)->setEnabled(editable);
+}
+
+void TfReg_Prot::updateStatus()
+{
+    const QVariant number = m_record->value(QStringLiteral("NN"));
+    m_number->setText(number.isNull() ? QString() : number.toString());
+    m_status->setText(m_record->value(QStringLiteral("StatusName_Delo")).toString());
+    const QVariant fine = m_record->value(QStringLiteral("SUMM_SHTRAF"));
+    m_fine->setText(fine.isNull() ? QStringLiteral("—") : display::money(fine));
+}
+
+void TfReg_Prot::updatePaidSum()
+{
+    const QVariant id = m_record->value(QStringLiteral("ID"));
+    if (id.isNull()) {
+        m_paid->setText(QStringLiteral("—"));
+        return;
+    }
+    const std::optional<Decimal> paid = m_rules.paidSum(id.toInt());
+    m_paid->setText(paid ? display::money(QVariant::fromValue(*paid)) : QString());
+}
+
+QString TfReg_Prot::statusText() const
+{
+    return QStringLiteral("Номер дела: %1  Статус дела: %2").arg(m_number->text(), m_status->text());
+}
+
+void TfReg_Prot::showTab(int index)
+{
+    if (index >= 0 && index < m_tabs->count())
+        m_tabs->setCurrentIndex(index);
+}
+
+// ---- the forms ----
+
+bool TfReg_Prot::storeEditors()
+{
+    if (!m_protocol->validate())
+        return false;
+    if (m_offender && !m_offender->binding().validate())
+        return false;
+    if (!m_protocol->store())
+        return false;
+    return !m_offender || m_offender->binding().store();
+}
+
+void TfReg_Prot::loadEditors()
+{
+    m_protocol->load();
+    if (m_offender)
+        m_offender->binding().load();
+}
+
+void TfReg_Prot::showOffenderForm()
+{
+}
+
+// ---- commands ----
+
+bool TfReg_Prot::saveAndClose()
+{
+    if (editing()) {
+        if (!storeEditors())
+            return false;
+        if (m_record->state() == Dataset::State::Insert)
+            m_record->setValue(QStringLiteral("STATUS_DELO"), CaseRules::kStatusEntered);
+        // A refused write has been told by the data module; the card and
+        // what was typed stay.
+        if (!m_record->post())
+            return false;
+    }
+    refreshCaseList(m_record->value(QStringLiteral("ID")));
+    m_closing = true;
+    accept();
+    return true;
+}
+
+bool TfReg_Prot::registerCase()
+{
+    if (editing() && !storeEditors())
+        return false;
+    const std::optional<int> number = m_rules.registerCase();
+    updateStatus();
+    updateCommands();
+    if (!number)
+        return false;
+    const QMessageBox::StandardButton answer =
+        ui::dialogs().message(this, ui::Dialogs::Icon::Information, QStringLiteral("Дело №%1").arg(*number),
+                              QStringLiteral("Регистрация сведений об АП успешно завершена!\r\nХотите продолжить работу с делом?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer != QMessageBox::Ok)
+        return saveAndClose();
+    m_record->edit();
+    m_inserted = false;
+    m_edited = true;
+    updateCommands();
+    updateStatus();
+    updatePaidSum();
+    return true;
+}
+
+void TfReg_Prot::refreshCaseList(const QVariant &caseId)
+{
+    Dataset *list = m_dm.dataset(QStringLiteral("dSpisok_Reg_Post"));
+    if (!list->isOpen() || caseId.isNull())
+        return;
+    ui::BusyCursor busy;
+    list->refresh();
+    list->locate({QStringLiteral("ID")}, {caseId});
+}
+
+bool TfReg_Prot::mayClose()
+{
+    if (m_closing || !editing())
+        return true;
+    const QMessageBox::StandardButton answer =
+        ui::dialogs().message(this, ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение сохраниения записи"),
+                              QStringLiteral("Вы действительно хотите выйти без сохранения?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return false;
+    m_record->cancel();
+    return true;
+}
+
+void TfReg_Prot::done(int result)
+{
+    if (result != QDialog::Accepted && !mayClose())
+        return;
+    TfFormStyle::done(result);
+}
+
+void TfReg_Prot::closeEvent(QCloseEvent *event)
+{
+    // QDialog asks reject(), which asks the exit question; a "Cancel"
+    // there leaves the card visible and the event is ignored.
+    TfFormStyle::closeEvent(event);
+}
+
+bool TfReg_Prot::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down
+        && (static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier)) {
+        if (auto *lookup = qobject_cast<ui::LookupBox *>(m_protocol->editor(QStringLiteral("UPOLNOM")));
+            lookup && watched == lookup->combo()) {
+            lookup->choose();
+            return true;
+        }
+    }
+    return TfFormStyle::eventFilter(watched, event);
+}
+
+// ---- pick buttons ----
+
+void TfReg_Prot::chooseDescription()
+{
+}
+
+void TfReg_Prot::openPayments()
+{
+}
+
+void TfReg_Prot::openExaminedDocuments()
+{
+}
+
+void TfReg_Prot::openAttachedFiles()
+{
+    if (s_attachedFiles)
+        s_attachedFiles(this);
+}
+
+} // namespace zelvar

@@ -1,0 +1,247 @@
+// The case card as the case file opens it, over a real database: a new
+// case saved or registered, the refusals of a second card, the exit
+// question, a write the database refuses, and two workstations on one case.
+#include "cases/case_rules.h"
+#include "cases/tf_reg_prot.h"
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "support/data_module_fixture.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_database.h"
+#include "ui/form_binding.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zelvar;
+using namespace zelvar::test;
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Вы действительно хотите выйти без сохранения?");
+
+class CaseCardTest : public DataModuleFixture
+{
+protected:
+    Dataset &list() { return ds(QStringLiteral("dSpisok_Reg_Post")); }
+    Dataset &record() { return ds(QStringLiteral("dReg_post")); }
+
+    void SetUp() override
+    {
+        DataModuleFixture::SetUp();
+        list().setParam(QStringLiteral("CNT_GRID"), 500);
+        ASSERT_TRUE(list().isOpen() ? list().refresh() : list().open());
+    }
+    void rereadList() { ASSERT_TRUE(list().refresh()); }
+    int storedCase(const QVariantMap &values = {})
+    {
+        QVariantMap all{{QStringLiteral("STATUS_DELO"), 0}};
+        all.insert(values);
+        const int id = insert(QStringLiteral("REG_POST"), all);
+        rereadList();
+        return id;
+    }
+    QVariant column(int caseId, const char *name)
+    {
+        return stored(QStringLiteral("select %1 from REG_POST where ID = :ID").arg(QString::fromLatin1(name)), {{"ID", caseId}});
+    }
+    int newestCase() { return stored(QStringLiteral("select max(ID) from REG_POST")).toInt(); }
+    // Runs an opener; while the card is shown, work does what the user does
+    // and gives the dialog's result (for a card still open: Rejected, as
+    // the window's close box would).
+    int withCard(const std::function<int()> &opener, const std::function<void(TfReg_Prot &)> &work)
+    {
+        onExec([&](QDialog *dialog) {
+            auto *card = qobject_cast<TfReg_Prot *>(dialog);
+            if (!card)
+                return int(QDialog::Rejected);
+            work(*card);
+            return card->result();
+        });
+        return opener();
+    }
+    static void type(TfReg_Prot &card, const char *field, const QString &text)
+    {
+        card.protocolBinding().setValue(QString::fromLatin1(field), text);
+    }
+};
+
+TEST_F(CaseCardTest, NewCaseSavedWithoutRegistrationHasNoNumberAndOffersRegistrationAgain)
+{
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        EXPECT_TRUE(card.Inserted());
+        EXPECT_TRUE(card.registerAction()->isVisible());
+        EXPECT_FALSE(card.examinedDocumentsButton()->isEnabled());
+        EXPECT_FALSE(card.attachedFilesButton()->isEnabled());
+        type(card, "N_PROTOKOL", QStringLiteral("АА-101"));
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    const int caseId = newestCase();
+    EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("АА-101"));
+    EXPECT_EQ(column(caseId, "STATUS_DELO").toInt(), CaseRules::kStatusEntered);
+    EXPECT_TRUE(column(caseId, "NN").isNull());
+    EXPECT_EQ(column(caseId, "NARUSHEN").toInt(), 2);
+    // the case file stands on the new case, and its card offers registration
+    EXPECT_EQ(list().value(QStringLiteral("ID")).toInt(), caseId);
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        EXPECT_TRUE(card.Edited());
+        EXPECT_EQ(card.record().value(QStringLiteral("ID")).toInt(), caseId);
+        EXPECT_TRUE(card.registerAction()->isVisible());
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    EXPECT_EQ(TfReg_Prot::instance(), nullptr);
+}
+
+TEST_F(CaseCardTest, RegistrationFromTheCard)
+{
+    struct Answer
+    {
+        const char *name;
+        QMessageBox::StandardButton button;
+        bool cardStaysOpen;
+    };
+    const Answer answers[] = {
+        {"continue with the case", QMessageBox::Ok, true},
+        {"cancel saves and closes", QMessageBox::Cancel, false},
+    };
+    for (const Answer &a : answers) {
+        SCOPED_TRACE(a.name);
+        dialogs.clear();
+        const int before = dm->Curent_Ndoc();
+        const int result = withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+            type(card, "N_PROTOKOL", QStringLiteral("РГ-%1").arg(int(a.button)));
+            dialogs.answer(a.button);
+            ASSERT_TRUE(card.registerCase()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+            ASSERT_FALSE(dialogs.shown().isEmpty());
+            EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Дело №%1").arg(before + 1));
+            EXPECT_EQ(card.result() == QDialog::Accepted, !a.cardStaysOpen);
+            if (a.cardStaysOpen) {
+                EXPECT_EQ(card.result(), 0);
+                EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+                EXPECT_FALSE(card.registerAction()->isVisible());
+                EXPECT_TRUE(card.examinedDocumentsButton()->isEnabled());
+                EXPECT_TRUE(card.paymentsButton()->isEnabled());
+                EXPECT_EQ(card.statusText(), QStringLiteral("Номер дела: %1  Статус дела: Зарегистрировано").arg(before + 1));
+                // registering again is refused before anything is written
+                dialogs.clear();
+                EXPECT_FALSE(card.registerCase());
+                EXPECT_EQ(dialogs.shown().size(), 1);
+                EXPECT_TRUE(card.saveAndClose());
+            }
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        const int caseId = newestCase();
+        EXPECT_EQ(column(caseId, "NN").toInt(), before + 1);
+        EXPECT_EQ(column(caseId, "STATUS_DELO").toInt(), CaseRules::kStatusRegistered);
+        EXPECT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG = :ID and TIP_DOC = 27"), {{"ID", caseId}}).toInt(), 1);
+        EXPECT_EQ(list().value(QStringLiteral("ID")).toInt(), caseId);
+    }
+}
+
+TEST_F(CaseCardTest, OnlyOneCardAtATime)
+{
+    const int caseId = storedCase();
+    ASSERT_TRUE(list().locate({QStringLiteral("ID")}, {caseId}));
+    struct Opener
+    {
+        const char *name;
+        std::function<int()> open;
+        QString warning;
+    };
+    const Opener openers[] = {
+        {"new case", [&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, QStringLiteral("Окно регистрации нового протокола уже открыто!")},
+        {"existing case", [&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, QStringLiteral("Окно регистрации протокола уже открыто!")},
+        {"view a document", [&] { return TfReg_Prot::View_Doc(*dm, nullptr, 27); }, QStringLiteral("Окно регистрации протокола уже открыто!")},
+        {"correct documents", [&] { return TfReg_Prot::Correct_Doc(*dm, nullptr, {1}); }, QStringLiteral("Окно регистрации протокола уже открыто!")},
+    };
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        for (const Opener &o : openers) {
+            SCOPED_TRACE(o.name);
+            dialogs.clear();
+            EXPECT_EQ(o.open(), -1);
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_EQ(dialogs.shown().front().text, o.warning);
+            EXPECT_EQ(TfReg_Prot::instance(), &card);
+        }
+        EXPECT_TRUE(card.saveAndClose());
+    });
+}
+
+TEST_F(CaseCardTest, ExitQuestionKeepsOrDiscardsWhatWasTyped)
+{
+    const int caseId = storedCase({{QStringLiteral("N_PROTOKOL"), QStringLiteral("ИСХ-1")}});
+    ASSERT_TRUE(list().locate({QStringLiteral("ID")}, {caseId}));
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        type(card, "N_PROTOKOL", QStringLiteral("ИЗМ-2"));
+        dialogs.answer(QMessageBox::Cancel);
+        card.reject();  // the close box goes the same way
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().front().text, kExitQuestion);
+        EXPECT_EQ(dialogs.shown().front().caption, QStringLiteral("Подтверждение сохраниения записи"));
+        EXPECT_EQ(card.protocolBinding().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ИЗМ-2"));
+        EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+
+        dialogs.answer(QMessageBox::Ok);
+        card.reject();
+        EXPECT_EQ(card.record().state(), Dataset::State::Browse);
+    });
+    EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("ИСХ-1"));
+
+    // a new card closed without saving writes nothing
+    const int cases = stored(QStringLiteral("select count(*) from REG_POST")).toInt();
+    dialogs.clear();
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        type(card, "N_PROTOKOL", QStringLiteral("НЕТ-1"));
+        dialogs.answer(QMessageBox::Ok);
+        card.reject();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from REG_POST")).toInt(), cases);
+}
+
+TEST_F(CaseCardTest, RefusedWriteKeepsTheCardOpenWithEveryTypedValue)
+{
+    const int article = insert(QStringLiteral("SP_STAT"), {{QStringLiteral("NAIM_ST"), QStringLiteral("Статья для удаления")},
+                                                           {QStringLiteral("NAIM_ST_SOCR"), QStringLiteral("ст. 99")}});
+    ASSERT_TRUE(ds(QStringLiteral("dSp_Stat")).refresh());
+    const int cases = stored(QStringLiteral("select count(*) from REG_POST")).toInt();
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        type(card, "N_PROTOKOL", QStringLiteral("ОТК-7"));
+        card.protocolBinding().setValue(QStringLiteral("ID_SP_ST"), article);
+        ASSERT_EQ(card.protocolBinding().value(QStringLiteral("ID_SP_ST")).toInt(), article);
+        // another workstation removes the article meanwhile
+        run(*other, QStringLiteral("delete from SP_STAT where ID = :ID"), {{"ID", article}});
+
+        EXPECT_FALSE(card.saveAndClose());
+        EXPECT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(card.result(), 0);
+        EXPECT_EQ(card.record().state(), Dataset::State::Insert);
+        EXPECT_EQ(card.protocolBinding().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ОТК-7"));
+        // the article chosen again, the same card saves
+        card.protocolBinding().setValue(QStringLiteral("ID_SP_ST"), QVariant());
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from REG_POST")).toInt(), cases + 1);
+    EXPECT_EQ(column(newestCase(), "N_PROTOKOL").toString(), QStringLiteral("ОТК-7"));
+}
+
+TEST_F(CaseCardTest, TwoWorkstationsOnOneCaseKeepEachOthersColumns)
+{
+    const int caseId = storedCase({{QStringLiteral("N_PROTOKOL"), QStringLiteral("ДВ-1")}, {QStringLiteral("FAM"), QStringLiteral("Петров")}});
+    ASSERT_TRUE(list().locate({QStringLiteral("ID")}, {caseId}));
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        type(card, "N_PROTOKOL", QStringLiteral("ДВ-2"));
+        // the other workstation corrects the surname while this card is open
+        run(*other, QStringLiteral("update REG_POST set FAM = 'Петрова' where ID = :ID"), {{"ID", caseId}});
+        EXPECT_TRUE(card.saveAndClose()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("ДВ-2"));
+    EXPECT_EQ(column(caseId, "FAM").toString(), QStringLiteral("Петрова"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/decimal.h"
+#include "data/list_preset.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,17 +16,6 @@ namespace zelvar {
 
 class Dataset;
 class TDM;
-
-// A condition the repeated-offence check presets on the general list's
-// navigator: the list's column, the navigator's operation as it is named
-// there, and its values (two for a range, one or more otherwise).
-struct PresetCondition
-{
-    QString column;
-    QString operation;
-    QVariantList values;
-    bool operator==(const PresetCondition &) const = default;
-};
 
 // What the case card's commands do to the case record (dReg_post) and its
 // documents (dDoc_Delo), without widgets: the card binds editors to the

@@ -1,5 +1,6 @@
 #include "cases/tf_reg_prot.h"
 
+#include "app/general_list.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/display_format.h"
@@ -507,6 +508,26 @@ bool TfReg_Prot::registerCase()
     updateCommands();
     updateStatus();
     updatePaidSum();
+    return true;
+}
+
+bool TfReg_Prot::checkRepeatedOffence(const QVariant &hearingDate)
+{
+    if (GeneralList::openForAnalysis()) {
+        ui::dialogs().warning(this, QStringLiteral("Общий список дел открыт в режиме Анализ.\r\n"
+                                                   "Необходимо предварительно закрыть данное окно!"));
+        return false;
+    }
+    // The conditions are taken from what is typed on the card.
+    if (editing() && !storeEditors())
+        return false;
+    const std::optional<QList<PresetCondition>> conditions = m_rules.repeatCheckConditions(hearingDate);
+    if (!conditions)
+        return false;
+    const std::optional<QVariant> chosen = GeneralList::choose(this, {CaseRules::repeatCheckColumns(), *conditions});
+    if (!chosen || !editing())
+        return false;
+    m_record->setValue(QStringLiteral("PR_POVTOR_NARUSH"), 1);
     return true;
 }
 

@@ -81,6 +81,10 @@ public:
     // "Зарегистрировать дело".
     bool registerCase();
     void showTab(int index);
+    // "Проверить на повторность" with the hearing date as typed: the
+    // general list of earlier cases of this offender under this article;
+    // a case chosen there marks the offence as repeated. True when marked.
+    bool checkRepeatedOffence(const QVariant &hearingDate);
     // Stores the card's editors into the record; false when a value was
     // refused (the user is told, the cursor put there).
     bool storeEditors();

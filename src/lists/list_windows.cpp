@@ -1,6 +1,9 @@
 #include "lists/list_windows.h"
 
 #include "app/form_storage.h"
+#include "app/general_list.h"
+#include "lists/condition_grid.h"
+#include "lists/navigator.h"
 #include "app/tf_main.h"
 #include "base/ini_file.h"
 #include "app/window_catalog.h"
@@ -19,6 +22,7 @@ namespace zelvar {
 
 void registerListWindows(TfMain *main)
 {
+    registerGeneralListChooser();
     WindowCatalog &catalog = WindowCatalog::instance();
     for (const lists::ListDescription &description : lists::listDescriptions()) {
         const QString className = description.className;
@@ -104,6 +108,32 @@ TfList *openList(TfMain &main, const QString &className, const NavPreset &preset
     return window;
 }
 
+NavPreset navPreset(const ListPreset &preset)
+{
+    return [preset](lists::TNavigator &nav) {
+        using G = lists::ConditionGrid;
+        const auto row = [&nav](const QString &column) { return nav.FindRecQuery_ID(column) + 1; };
+        for (const QString &column : preset.columns)
+            if (row(column) > 0)
+                nav.setCell(G::Group, row(column), G::MarkOut);
+        for (const PresetCondition &c : preset.conditions) {
+            if (row(c.column) <= 0)
+                continue;
+            QStringList values;
+            for (const QVariant &v : c.values) {
+                if (v.metaType().id() == QMetaType::QDate)
+                    values << v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+                else if (v.metaType().id() == QMetaType::QDateTime)
+                    values << v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+                else
+                    values << v.toString();
+            }
+            nav.setCell(G::Where, row(c.column), c.operation);
+            nav.setCell(G::Values, row(c.column), values.join(QLatin1Char('/')));
+        }
+    };
+}
+
 std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset)
 {
     const lists::ListDescription *d = lists::listDescription(className);
@@ -134,6 +164,21 @@ std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className
     if (ui::dialogs().exec(&window) != QDialog::Accepted || ds->currentRow() < 0 || ds->fieldIndex(QStringLiteral("ID")) < 0)
         return std::nullopt;
     return ds->value(QStringLiteral("ID"));
+}
+
+void registerGeneralListChooser()
+{
+    GeneralList::set({[](QWidget *parent, const ListPreset &preset) {
+                          return chooseFromList(parent, QStringLiteral("TfSpisok_All_Prot"), navPreset(preset));
+                      },
+                      [] {
+                          const TfList *open = nullptr;
+                          if (QWidget *main = TfMain::instance())
+                              for (TfList *list : main->findChildren<TfList *>())
+                                  if (list->description().className == QLatin1String("TfSpisok_All_Prot"))
+                                      open = list;
+                          return open != nullptr;
+                      }});
 }
 
 } // namespace zelvar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/list_preset.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -20,8 +22,14 @@ class TNavigator;
 // cleared) before the first query.
 using NavPreset = std::function<void(lists::TNavigator &nav)>;
 
+// The navigator cells of a caller's preset: its columns shown, its
+// conditions set with their values as the value cell takes them (dates
+// dd.MM.yyyy, several values joined with "/"). Columns the list does not
+// describe are passed over.
+NavPreset navPreset(const ListPreset &preset);
+
 // Registers the case file and the analysis lists with the window
-// catalogue: each opens by openList, so that every opening gives the list
+// catalogue and the general list's chooser: each opens by openList, so that every opening gives the list
 // a new navigator with its default setting.
 void registerListWindows(TfMain *main);
 
@@ -36,5 +44,9 @@ TfList *openList(TfMain &main, const QString &className, const NavPreset &preset
 // The list shown modally as a chooser, "Выбрать" visible, its query run
 // with the preset: the ID of the row chosen, nullopt when cancelled.
 std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset = {});
+
+// Hands the case card's commands the general list of cases as a chooser
+// (registerListWindows does it too).
+void registerGeneralListChooser();
 
 } // namespace zelvar

@@ -217,6 +217,7 @@ void TDM::declareDatasets()
     dataset(QStringLiteral("dDoc_Rass"))->addLookup(QStringLiteral("Naim_Doc_rass"), QStringLiteral("ID_SP_RASS"),
                                                      dataset(QStringLiteral("dSp_Doc_Rass")), QStringLiteral("ID"),
                                                      QStringLiteral("NAIM_DOC_RASS"));
+    dataset(QStringLiteral("dPayments"))->setDisplayFormat(QStringLiteral("SUMM_PAY"), QStringLiteral("#,##0.00"));
     dataset(QStringLiteral("dParams"))->addCalculated(QStringLiteral("Status_Edit"), [](const Dataset &ds, int row) {
         return ds.value(row, QStringLiteral("EDITED")).toInt() == 1 ? QStringLiteral("редактируемый")
                                                                   : QStringLiteral("не изменяемый");

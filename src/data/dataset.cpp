@@ -175,6 +175,16 @@ QStringList Dataset::unknownLookupNames() const
     return unknown;
 }
 
+int Dataset::lookupKeyField(int field) const
+{
+    for (const Lookup &l : m_lookups)
+        if (l.field == field && field >= 0) {
+            const int key = fieldIndex(l.keyField);
+            return key < m_dataFieldCount ? key : -1;
+        }
+    return -1;
+}
+
 QStringList Dataset::paramNames() const
 {
     return m_paramNames;

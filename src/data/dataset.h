@@ -108,6 +108,11 @@ public:
     // The columns that the lookups name and that neither this dataset nor
     // the lookup's source has, as "dataset.COLUMN"; both must be open.
     QStringList unknownLookupNames() const;
+    // The data field a lookup field takes its key from; -1 for any other field.
+    int lookupKeyField(int field) const;
+    // How a column's values are shown ("#,##0.00"); see display::formatted.
+    void setDisplayFormat(const QString &field, const QString &format) { m_displayFormats.insert(field.toUpper(), format); }
+    QString displayFormat(const QString &field) const { return m_displayFormats.value(field.toUpper()); }
     Writes writes() const { return m_writes; }
 
     // ---- parameters ----
@@ -237,6 +242,7 @@ private:
     QString m_insertSql, m_updateSql, m_deleteSql;
     bool m_fetchAll = false;
     QHash<QString, QVariant> m_defaults;
+    QHash<QString, QString> m_displayFormats;
     QHash<QString, QVariant> m_params;
     QStringList m_paramNames;
 

@@ -55,9 +55,12 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     const QVariant v = m_dataset->value(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return display::text(v);
-    case Qt::EditRole:
-        return v;
+        return display::formatted(v, m_dataset->displayFormat(m_dataset->fields()[size_t(index.column())].name));
+    case Qt::EditRole: {
+        // A lookup column is edited through its key.
+        const int key = m_dataset->lookupKeyField(index.column());
+        return key >= 0 ? m_dataset->value(index.row(), key) : v;
+    }
     case Qt::TextAlignmentRole: {
         const auto type = m_dataset->fields()[size_t(index.column())].type;
         const bool number = type == fb::ColumnType::Decimal || type == fb::ColumnType::Integer
@@ -73,7 +76,8 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
 {
     if (!index.isValid() || role != Qt::EditRole || !m_dataset)
         return false;
-    return m_dataset->setValue(index.row(), index.column(), value);
+    const int key = m_dataset->lookupKeyField(index.column());
+    return m_dataset->setValue(index.row(), key >= 0 ? key : index.column(), value);
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -93,7 +97,8 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
     if (!index.isValid() || !m_dataset)
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const auto &field = m_dataset->fields()[size_t(index.column())];
+    const int key = m_dataset->lookupKeyField(index.column());
+    const auto &field = m_dataset->fields()[size_t(key >= 0 ? key : index.column())];
     if (field.writable && (m_dataset->writes() & Dataset::CanUpdate))
         f |= Qt::ItemIsEditable;
     return f;

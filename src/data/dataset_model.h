@@ -11,7 +11,8 @@ class Dataset;
 // dataset that fetches as the view scrolls, shows values in the program's
 // display formats and edits through the dataset. Selecting a row in a view
 // moves the dataset, and the dataset's moves reach QDataWidgetMapper
-// through currentRowChanged.
+// through currentRowChanged. A lookup column is edited through its key:
+// its edit value is the key, and what is written goes to the key column.
 class DatasetModel : public QAbstractTableModel
 {
     Q_OBJECT

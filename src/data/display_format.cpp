@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <optional>
+
 namespace zelvar::display {
 
 QString money(const QVariant &value)
@@ -21,6 +23,55 @@ QString money(const QVariant &value)
     else
         return value.toString();
     return d.toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+namespace {
+
+std::optional<zelvar::Decimal> numberOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<zelvar::Decimal>())
+        return value.value<zelvar::Decimal>();
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return zelvar::Decimal::fromInt(value.toLongLong());
+    case QMetaType::QString:
+        return zelvar::Decimal::parse(value.toString());
+    default:
+        return std::nullopt;  // a double is never money
+    }
+}
+
+} // namespace
+
+QString formatted(const QVariant &value, const QString &pattern)
+{
+    if (pattern.isEmpty() || !value.isValid() || value.isNull())
+        return text(value);
+    const std::optional<zelvar::Decimal> number = numberOf(value);
+    if (!number)
+        return text(value);
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    int places = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < pattern.size() && (pattern[i] == QLatin1Char('0') || pattern[i] == QLatin1Char('#')); ++i)
+            ++places;
+    const bool grouped = pattern.left(point >= 0 ? point : pattern.size()).contains(QLatin1Char(','));
+
+    QString digits = number->toString(places);
+    QString sign;
+    if (digits.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        digits.remove(0, 1);
+    }
+    const qsizetype dot = digits.indexOf(QLatin1Char('.'));
+    QString whole = dot >= 0 ? digits.left(dot) : digits;
+    const QString fraction = dot >= 0 ? digits.mid(dot + 1) : QString();
+    if (grouped)
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, QChar(0x00A0));
+    return sign + whole + (fraction.isEmpty() ? QString() : QStringLiteral(",") + fraction);
 }
 
 QString text(const QVariant &value)

@@ -206,8 +206,10 @@ bool DataGrid::isColumnEditable(int logicalColumn) const
         return false;
     if (logicalColumn < 0 || logicalColumn >= int(ds->fields().size()))
         return false;
-    const Field &f = ds->fields()[size_t(logicalColumn)];
-    return f.writable && !m_readOnlyFields.contains(f.name.toUpper());
+    // A lookup column is edited through its key.
+    const int key = ds->lookupKeyField(logicalColumn);
+    const Field &f = ds->fields()[size_t(key >= 0 ? key : logicalColumn)];
+    return f.writable && !m_readOnlyFields.contains(ds->fields()[size_t(logicalColumn)].name.toUpper());
 }
 
 void DataGrid::setColumnDelegate(const QString &field, DelegateFactory factory)
@@ -442,6 +444,40 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
         return true;
     }
     return QTableView::edit(index, trigger, event);
+}
+
+bool DataGrid::commitEditor()
+{
+    if (state() != EditingState)
+        return true;
+    const QModelIndex index = currentIndex();
+    QWidget *editor = indexWidget(index);
+    if (!editor)
+        return true;
+    if (auto *delegate = qobject_cast<GridItemDelegate *>(itemDelegateForIndex(index))) {
+        const QString refusal = delegate->refusalOf(editor, index);
+        if (!refusal.isEmpty()) {
+            dialogs().warning(window(), refusal);
+            editor->setFocus();
+            return false;
+        }
+    }
+    m_leavingCell = true;  // not an Enter
+    commitData(editor);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    m_leavingCell = false;
+    return true;
+}
+
+void DataGrid::discardEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        m_leavingCell = true;
+        QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        m_leavingCell = false;
+    }
 }
 
 void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -96,6 +96,11 @@ public:
     // ---- current cell ----
     QString currentField() const;
     bool isEditing() const { return state() == EditingState; }
+    // A command of the window ends the cell being edited: commitEditor
+    // writes it into the row (false, with the user told and the editor
+    // kept, when its value cannot be stored); discardEditor drops it.
+    bool commitEditor();
+    void discardEditor();
     using QTableView::edit;  // edit(index) opens the cell's editor if it may
     // Moves to field in the current row (or the first row).
     void setCurrentField(const QString &field);

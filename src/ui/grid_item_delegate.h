@@ -21,9 +21,19 @@ public:
     // The cell is the grid's current cell and the grid holds the focus.
     bool holdsFocus(const QModelIndex &index) const;
 
-    // A text longer than its column is not written: the user is told, naming
-    // the column, and the cell opens again with the text for mending.
+    // The editor of a cell of a dataset's column is made from its type: a
+    // date is typed as dd.MM.yyyy, a decimal with its places ("0.00",
+    // comma or point), anything else as Qt makes it.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    // What cannot be stored (a text longer than its column, a date that
+    // does not exist, a number that is none) is not written: the user is
+    // told, naming the column, and the cell opens again with the text for
+    // mending.
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // Why the editor's value cannot be written, naming the column; empty
+    // when it can.
+    virtual QString refusalOf(QWidget *editor, const QModelIndex &index) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

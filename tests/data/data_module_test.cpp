@@ -6,6 +6,8 @@
 #include "data/unit_of_work.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "data/display_format.h"
+#include "base/decimal.h"
 #include "data/fb/error.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
@@ -347,12 +349,46 @@ TEST_F(DataModuleTest, LookupsCalculatedColumnsAndTheModel)
     admk.setValue(QStringLiteral("FAM_AK"), QStringLiteral("Секретарёва"));
     admk.setValue(QStringLiteral("DOLGN"), 3);
     EXPECT_EQ(admk.value(QStringLiteral("Naim_Svaz")).toString(), QStringLiteral("@Sekretar_AdmK"));
-    admk.cancel();
 
     DatasetModel *model = dm->model(QStringLiteral("dsSp_AdmK"));
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->rowCount(), admk.rowCount());
     EXPECT_EQ(model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("NAIM_SVAZ"));
+    // a lookup column shows the text and is edited through its key
+    const QModelIndex post = model->index(admk.currentRow(), admk.fieldIndex(QStringLiteral("Naim_Svaz")));
+    EXPECT_EQ(post.data(Qt::EditRole).toInt(), 3);
+    EXPECT_TRUE(model->flags(post) & Qt::ItemIsEditable);
+    const int other = ds("dSp_Dolgnost_AdmK_SYS").findRow(QStringLiteral("NAIM_SVAZ"), QStringLiteral("@Pred_AdmK"));
+    ASSERT_GE(other, 0);
+    const QVariant otherKey = ds("dSp_Dolgnost_AdmK_SYS").value(other, QStringLiteral("ID"));
+    ASSERT_TRUE(model->setData(post, otherKey));
+    EXPECT_EQ(admk.value(QStringLiteral("DOLGN")), otherKey);
+    EXPECT_EQ(post.data().toString(), QStringLiteral("@Pred_AdmK"));
+    admk.cancel();
+}
+
+TEST(DisplayFormat, NumbersByAPatternKeepTheirPlacesAndSetThousandsApart)
+{
+    struct Case
+    {
+        QVariant value;
+        const char *pattern;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QVariant::fromValue(Decimal(150000, 2)), "#,##0.00", QStringLiteral("1\u00A0500,00")},
+        {QVariant::fromValue(Decimal(-123456789, 2)), "#,##0.00", QStringLiteral("-1\u00A0234\u00A0567,89")},
+        {QVariant::fromValue(Decimal(5, 1)), "#,##0.00", QStringLiteral("0,50")},
+        {QVariant::fromValue(Decimal(99999, 2)), "#,##0.00", QStringLiteral("999,99")},
+        {QVariant::fromValue(Decimal(150000, 2)), "0.00", QStringLiteral("1500,00")},
+        {QVariant(1234567), "#,##0", QStringLiteral("1\u00A0234\u00A0567")},
+        {QVariant(), "#,##0.00", QString()},
+        {QVariant(QStringLiteral("нет")), "#,##0.00", QStringLiteral("нет")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(display::formatted(c.value, QString::fromLatin1(c.pattern)), c.shown);
+    }
 }
 
 TEST_F(DataModuleTest, LocalSortFilterAndMainCondition)

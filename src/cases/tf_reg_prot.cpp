@@ -1,6 +1,8 @@
 #include "cases/tf_reg_prot.h"
 
 #include "app/general_list.h"
+#include "cases/tf_add_oplat.h"
+#include "cases/tf_spisok_doc_rass.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/display_format.h"
@@ -418,7 +420,7 @@ void TfReg_Prot::updateStatus()
     m_number->setText(number.isNull() ? QString() : number.toString());
     m_status->setText(m_record->value(QStringLiteral("StatusName_Delo")).toString());
     const QVariant fine = m_record->value(QStringLiteral("SUMM_SHTRAF"));
-    m_fine->setText(fine.isNull() ? QStringLiteral("—") : display::money(fine));
+    m_fine->setText(fine.isNull() ? QStringLiteral("—") : display::formatted(fine, QStringLiteral("#,##0.00")));
 }
 
 void TfReg_Prot::updatePaidSum()
@@ -429,7 +431,7 @@ void TfReg_Prot::updatePaidSum()
         return;
     }
     const std::optional<Decimal> paid = m_rules.paidSum(id.toInt());
-    m_paid->setText(paid ? display::money(QVariant::fromValue(*paid)) : QString());
+    m_paid->setText(paid ? display::formatted(QVariant::fromValue(*paid), QStringLiteral("#,##0.00")) : QString());
 }
 
 QString TfReg_Prot::statusText() const
@@ -590,10 +592,16 @@ void TfReg_Prot::chooseDescription()
 
 void TfReg_Prot::openPayments()
 {
+    TfAdd_Oplat window(m_dm, this);
+    // "Выбрать" brings the new paid sum; the close box leaves the card's as it was.
+    if (ui::dialogs().exec(&window) == QDialog::Accepted)
+        updatePaidSum();
 }
 
 void TfReg_Prot::openExaminedDocuments()
 {
+    TfSpisok_Doc_Rass window(m_dm, this);
+    ui::dialogs().exec(&window);
 }
 
 void TfReg_Prot::openAttachedFiles()

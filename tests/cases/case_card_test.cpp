@@ -2,6 +2,7 @@
 // case saved or registered, the refusals of a second card, the exit
 // question, a write the database refuses, and two workstations on one case.
 #include "cases/case_rules.h"
+#include "cases/tf_add_oplat.h"
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
@@ -11,6 +12,7 @@
 #include "ui/form_binding.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -242,6 +244,44 @@ TEST_F(CaseCardTest, TwoWorkstationsOnOneCaseKeepEachOthersColumns)
     });
     EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("ДВ-2"));
     EXPECT_EQ(column(caseId, "FAM").toString(), QStringLiteral("Петрова"));
+}
+
+TEST_F(CaseCardTest, PaidSumOnTheCardFollowsThePaymentsChosen)
+{
+    const int caseId = storedCase({{QStringLiteral("NN"), 77}, {QStringLiteral("STATUS_DELO"), 1}});
+    insert(QStringLiteral("PAYMENTS"), {{QStringLiteral("ID_REG"), caseId}, {QStringLiteral("SUMM_PAY"), 500}});
+    ASSERT_TRUE(list().locate({QStringLiteral("ID")}, {caseId}));
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        auto *paid = card.findChild<QLabel *>(QStringLiteral("lbSumm_Payments"));
+        ASSERT_NE(paid, nullptr);
+        EXPECT_EQ(paid->text(), QStringLiteral("500,00"));
+        ASSERT_TRUE(card.paymentsButton()->isEnabled());
+        struct Closing
+        {
+            const char *name;
+            bool choose;
+            QString shown;
+        };
+        for (const Closing &c : {Closing{"close box: the sum stays", false, QStringLiteral("500,00")},
+                                 Closing{"chosen: the new sum", true, QStringLiteral("1\u00A0500,00")}}) {
+            SCOPED_TRACE(c.name);
+            onExec([&](QDialog *dialog) {
+                auto *payments = qobject_cast<TfAdd_Oplat *>(dialog);
+                if (!payments)
+                    return int(QDialog::Rejected);
+                if (c.choose) {
+                    payments->choose();
+                    return payments->result();
+                }
+                run(*other, QStringLiteral("insert into PAYMENTS (ID, ID_REG, SUMM_PAY) values (gen_id(GEN_PAYMENTS_ID, 1), :ID, 1000)"),
+                    {{"ID", caseId}});
+                return int(QDialog::Rejected);
+            });
+            card.paymentsButton()->click();
+            EXPECT_EQ(paid->text(), c.shown);
+        }
+        EXPECT_TRUE(card.saveAndClose());
+    });
 }
 
 } // namespace

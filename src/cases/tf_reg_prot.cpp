@@ -7,6 +7,7 @@
 #include "data/dataset.h"
 #include "data/display_format.h"
 #include "cases/offender_form.h"
+#include "reference/reference_icons.h"
 #include "reference/reference_windows.h"
 #include "reference/tf_structura.h"
 #include "ui/choice_group.h"
@@ -158,6 +159,14 @@ QWidget *TfReg_Prot::buildProtocolTab()
             return {};
         official->reload();
         return *person;
+    });
+    official->setItemText([](const Dataset &people, int row) {
+        const QString unit = people.value(row, QStringLiteral("NAIM_PODRAZDELEN")).toString().trimmed();
+        const QString name = people.value(row, QStringLiteral("NAIM")).toString().trimmed();
+        return unit.isEmpty() ? name : name + QStringLiteral(" — ") + unit;
+    });
+    official->setItemIcon([](const Dataset &people, int row) {
+        return reference::structureIcon(people.value(row, QStringLiteral("IMAGE_INDEX")).toInt());
     });
     official->chooseButton()->setToolTip(QStringLiteral("Выбор из справочника (Ctrl+Down)"));
     official->combo()->installEventFilter(this);

@@ -40,6 +40,18 @@ void LookupBox::setChooser(Chooser chooser)
     }
 }
 
+void LookupBox::setItemText(std::function<QString(const Dataset &, int)> text)
+{
+    m_itemText = std::move(text);
+    reload();
+}
+
+void LookupBox::setItemIcon(std::function<QIcon(const Dataset &, int)> icon)
+{
+    m_itemIcon = std::move(icon);
+    reload();
+}
+
 void LookupBox::setClearButton(bool shown)
 {
     if (shown && !m_clear) {
@@ -79,7 +91,9 @@ void LookupBox::reload()
         m_source->open();
     if (m_source)
         for (int r = 0; r < m_source->rowCount(); ++r)
-            m_combo->addItem(m_source->value(r, m_resultField).toString(), m_source->value(r, QStringLiteral("ID")));
+            m_combo->addItem(m_itemIcon ? m_itemIcon(*m_source, r) : QIcon(),
+                             m_itemText ? m_itemText(*m_source, r) : m_source->value(r, m_resultField).toString(),
+                             m_source->value(r, QStringLiteral("ID")));
     // The drop-down shows whole names, however long.
     m_combo->view()->setMinimumWidth(m_combo->view()->sizeHintForColumn(0) + 24);
     setValue(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QVariant>
 #include <QWidget>
 
@@ -28,6 +29,10 @@ public:
     LookupBox(Dataset *source, const QString &resultField, QWidget *parent = nullptr);
 
     void setChooser(Chooser chooser);
+    // How a row of the source is shown in the drop-down, where its result
+    // column alone is not enough (the list is filled again).
+    void setItemText(std::function<QString(const Dataset &source, int row)> text);
+    void setItemIcon(std::function<QIcon(const Dataset &source, int row)> icon);
     void setClearButton(bool shown);
 
     QVariant value() const;          // the key, or null
@@ -47,6 +52,8 @@ private:
     Dataset *m_source;
     QString m_resultField;
     Chooser m_chooser;
+    std::function<QString(const Dataset &, int)> m_itemText;
+    std::function<QIcon(const Dataset &, int)> m_itemIcon;
     QComboBox *m_combo;
     QToolButton *m_choose = nullptr;
     QToolButton *m_clear = nullptr;

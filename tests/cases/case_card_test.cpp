@@ -6,6 +6,8 @@
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "lists/list_windows.h"
+#include "lists/tf_list.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -282,6 +284,59 @@ TEST_F(CaseCardTest, PaidSumOnTheCardFollowsThePaymentsChosen)
         }
         EXPECT_TRUE(card.saveAndClose());
     });
+}
+
+TEST_F(CaseCardTest, RepeatedOffenceIsMarkedFromAnEarlierCaseChosenInTheGeneralList)
+{
+    registerGeneralListChooser();
+    const int article = insert(QStringLiteral("SP_STAT"), {{QStringLiteral("NAIM_ST"), QStringLiteral("Нарушение тишины")},
+                                                           {QStringLiteral("NAIM_ST_SOCR"), QStringLiteral("ст. 3.2")}});
+    const QVariantMap person{{QStringLiteral("FAM"), QStringLiteral("Жуков")}, {QStringLiteral("NAME"), QStringLiteral("Олег")},
+                             {QStringLiteral("OTCH"), QStringLiteral("Петрович")}, {QStringLiteral("ADRESSMG"), QStringLiteral("ул. Лесная, 4")},
+                             {QStringLiteral("NARUSHEN"), 2}, {QStringLiteral("ID_SP_ST"), article}};
+    QVariantMap heard = person;
+    heard.insert({{QStringLiteral("PR_RASS"), 1}, {QStringLiteral("VID_NAKAZAN"), 1}, {QStringLiteral("DATA_POST"), QDate(2026, 2, 10)},
+                  {QStringLiteral("STATUS_DELO"), 1}});
+    const int earlier = insert(QStringLiteral("REG_POST"), heard);
+    heard.insert(QStringLiteral("DATA_POST"), QDate(2024, 2, 10));  // more than a year before: not repeated
+    insert(QStringLiteral("REG_POST"), heard);
+    const int current = storedCase(person);
+    ASSERT_TRUE(list().locate({QStringLiteral("ID")}, {current}));
+
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        // a hearing date that is no date opens nothing
+        int listsShown = 0;
+        onExec([&](QDialog *) {
+            ++listsShown;
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(card.checkRepeatedOffence(QStringLiteral("31.02.2026 10:00")));
+        EXPECT_EQ(listsShown, 0);
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().front().text, QStringLiteral("Некорректный ввод даты рассмотрения!"));
+
+        for (const bool choose : {false, true}) {
+            SCOPED_TRACE(choose ? "chosen" : "cancelled");
+            onExec([&](QDialog *dialog) {
+                auto *general = qobject_cast<TfList *>(dialog);
+                EXPECT_NE(general, nullptr);
+                if (!general)
+                    return int(QDialog::Rejected);
+                EXPECT_EQ(general->description().className, QStringLiteral("TfSpisok_All_Prot"));
+                EXPECT_EQ(general->dataset()->rowCount(), 1);
+                if (general->dataset()->rowCount() > 0)
+                    EXPECT_EQ(general->dataset()->value(0, QStringLiteral("ID")).toInt(), earlier);
+                if (!choose)
+                    return int(QDialog::Rejected);
+                general->action(QStringLiteral("actChoose"))->trigger();
+                return general->result();
+            });
+            EXPECT_EQ(card.checkRepeatedOffence(QDateTime(QDate(2026, 3, 20), QTime(10, 0))), choose);
+            EXPECT_EQ(card.record().value(QStringLiteral("PR_POVTOR_NARUSH")).toInt(), choose ? 1 : 0);
+        }
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    EXPECT_EQ(column(current, "PR_POVTOR_NARUSH").toInt(), 1);
 }
 
 } // namespace

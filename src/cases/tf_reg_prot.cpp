@@ -71,6 +71,15 @@ TfReg_Prot::TfReg_Prot(TDM &dm, Opening opening, QWidget *parent)
     setWindowTitle(QStringLiteral("Регистрационная карточка дела об административном правонарушении"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
+    // The editors are made from the record's columns, and the pick lists
+    // must be current: both are read before the card is built.
+    for (const char *name : {"dSpisok_Admk", "dSpisok_Structura2"})
+        if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)))
+            ds->isOpen() ? ds->refresh() : ds->open();
+    for (const char *name : {"dStatus_Delo", "dSp_Vid_Doc_Delo", "dSp_Stat", "dReg_post", "dDoc_Delo"})
+        if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
+            ds->open();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     m_toolBar = new ui::CommandToolBar(this);
@@ -141,8 +150,6 @@ QWidget *TfReg_Prot::buildProtocolTab()
     number->setMaximumWidth(fontMetrics().averageCharWidth() * 28);
     auto *drawn = b.addEditor(QStringLiteral("DATA_SOST_PROT"), QStringLiteral("Дата составления протокола"));
     auto *received = b.addEditor(QStringLiteral("DATA_PAST_PROT"), QStringLiteral("Дата поступления протокола"));
-    for (QWidget *date : {drawn, received})
-        date->setMaximumWidth(fontMetrics().averageCharWidth() * 16);
     auto *head = new QFormLayout;
     head->addRow(QStringLiteral("Номер протокола:"), number);
     head->addRow(QStringLiteral("Дата составления протокола:"), drawn);
@@ -198,6 +205,8 @@ QWidget *TfReg_Prot::buildProtocolTab()
         b.addEditor(QStringLiteral("SOSTNARUSHEN"), QStringLiteral("Состав административного правонарушения"),
                     ui::FormBinding::Kind::Memo));
     description->setTabChangesFocus(false);
+    description->setMaximumHeight(QWIDGETSIZE_MAX);
+    description->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     descriptionLayout->addWidget(description, 1);
     auto *earlier = new QToolButton(descriptionBox);
     earlier->setObjectName(QStringLiteral("btnSostNarushen"));
@@ -304,13 +313,6 @@ void TfReg_Prot::buildStatusBar(QWidget *bar)
 
 void TfReg_Prot::prepare()
 {
-    for (const char *name : {"dSpisok_Admk", "dSpisok_Structura2"})
-        if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)))
-            ds->isOpen() ? ds->refresh() : ds->open();
-    for (const char *name : {"dStatus_Delo", "dSp_Vid_Doc_Delo", "dSp_Stat", "dReg_post", "dDoc_Delo"})
-        if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
-            ds->open();
-
     switch (m_opening) {
     case Opening::NewCase:
         if (m_record->append()) {

@@ -5,6 +5,7 @@
 
 #include "app/command_line_password.h"
 #include "app/startup.h"
+#include "cases/offender_form.h"
 #include "cases/tf_adress.h"
 #include "lists/list_windows.h"
 #include "reference/reference_windows.h"
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerReferenceWindows(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerListWindows(main); });
+        zelvar::OffenderForm::setEarlierCaseChooser(zelvar::earlierCaseChooser());
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

@@ -37,4 +37,12 @@ TfList *openList(TfMain &main, const QString &className, const NavPreset &preset
 // with the preset: the ID of the row chosen, nullopt when cancelled.
 std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset = {});
 
+// The general list as the chooser of an earlier case whose offender an
+// offender form loads: the cases of the same kind of subject (narushen 0
+// a legal entity, 1 or 2 a natural person or an official), newest first,
+// with the columns that tell the offender. The chosen case's ID.
+std::function<std::optional<QVariant>(QWidget *parent, int narushen)> earlierCaseChooser();
+// The navigator cells of that chooser.
+NavPreset earlierCasePreset(int narushen);
+
 } // namespace zelvar

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace zelvar {
 
 namespace {
@@ -80,11 +82,13 @@ QLabel *OffenderForm::label(const QString &text, QWidget *buddy)
 QWidget *OffenderForm::text(const QString &field, const QString &label, int chars)
 {
     QWidget *editor = m_binding->addEditor(field, label, ui::FormBinding::Kind::Line);
-    const int width = fontMetrics().averageCharWidth() * (chars + 3);
+    // Room for chars digits (wider than the average letter), as the codes and accounts have.
+    const int width = std::max(fontMetrics().averageCharWidth() * (chars + 3),
+                               fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
     editor->setMinimumWidth(width);
     editor->setMaximumWidth(QWIDGETSIZE_MAX);
     if (chars <= 12)
-        editor->setMaximumWidth(width + fontMetrics().averageCharWidth() * 4);
+        editor->setMaximumWidth(width + fontMetrics().averageCharWidth() * 2);
     return editor;
 }
 
@@ -122,7 +126,7 @@ ui::LookupBox *OffenderForm::documentKind(const QString &label)
 {
     ui::LookupBox *box = m_binding->addLookup(QStringLiteral("DOC"), label, m_dm.dataset(QStringLiteral("dSp_Doc")),
                                               QStringLiteral("NAIM_DOC"));
-    box->combo()->setMinimumContentsLength(24);
+    box->combo()->setMinimumContentsLength(16);
     box->setChooser([](QWidget *parent) {
         return chooseFromDirectory(parent, QStringLiteral("TfSp_Doc")).value_or(QVariant());
     });
@@ -133,7 +137,7 @@ ui::LookupBox *OffenderForm::citizenship(const QString &label)
 {
     ui::LookupBox *box = m_binding->addLookup(QStringLiteral("NATIONALITY"), label,
                                               m_dm.dataset(QStringLiteral("dSP_Nationality")), QStringLiteral("NAME"));
-    box->combo()->setMinimumContentsLength(24);
+    box->combo()->setMinimumContentsLength(16);
     box->setChooser([](QWidget *parent) {
         return chooseFromDirectory(parent, QStringLiteral("TfSp_Nationality")).value_or(QVariant());
     });
@@ -155,7 +159,7 @@ QWidget *OffenderForm::payerIdRow()
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget *editor = text(QStringLiteral("IP_GISGMP"), QStringLiteral("Идентификатор плательщика (ГИС ГМП)"), 25);
     editor->setParent(row);
-    editor->setMaximumWidth(fontMetrics().averageCharWidth() * 34);
+    editor->setMaximumWidth(editor->minimumWidth() + fontMetrics().averageCharWidth() * 4);
     m_generate = new QPushButton(QStringLiteral("Генерировать идентификатор плательщика"), row);
     m_generate->setObjectName(QStringLiteral("GeneratePayerId"));
     m_clear = new QPushButton(QStringLiteral("Очистить"), row);

@@ -20,17 +20,20 @@ TfFizLic::TfFizLic(TDM &dm, QWidget *parent)
     // ---- left: the person and the identity document ----
     auto *person = new QWidget(this);
     FieldGrid personGrid(person);
-    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 30);
-    QWidget *name = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 30);
-    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 30);
+    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 20);
+    QWidget *name = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 20);
+    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 20);
     QComboBox *sexBox = sex(QStringLiteral(" Пол "));
     QWidget *born = date(QStringLiteral("DATA_ROJDEN"), QStringLiteral("Дата рождения"));
-    QWidget *bornAt = text(QStringLiteral("M_ROJDEN"), QStringLiteral("Место рождения"), 30);
+    QWidget *bornAt = text(QStringLiteral("M_ROJDEN"), QStringLiteral("Место рождения"), 20);
     ui::LookupBox *country = citizenship(QStringLiteral("Гражданство"));
     personGrid.row(label(QStringLiteral("Фамилия"), fam), fam);
     personGrid.row(label(QStringLiteral("Имя"), name), name);
     personGrid.row(label(QStringLiteral("Отчество"), otch), otch);
-    personGrid.pair(label(QStringLiteral(" Пол "), sexBox), sexBox, label(QStringLiteral("Дата рождения"), born), born);
+    personGrid.row(label(QStringLiteral(" Пол "), sexBox), sexBox);
+    personGrid.row(label(QStringLiteral("Дата рождения"), born), born);
+    personGrid.layout()->setAlignment(sexBox, Qt::AlignLeft);
+    personGrid.layout()->setAlignment(born, Qt::AlignLeft);
     personGrid.row(label(QStringLiteral("Место рождения"), bornAt), bornAt);
     personGrid.row(label(QStringLiteral("Гражданство"), country), country);
 
@@ -40,7 +43,7 @@ TfFizLic::TfFizLic(TDM &dm, QWidget *parent)
     QWidget *series = text(QStringLiteral("PASP_SERIA"), QStringLiteral("Серия"), 10);
     QWidget *number = text(QStringLiteral("PASP_NOMER"), QStringLiteral("Номер док-та"), 10);
     QWidget *issued = date(QStringLiteral("PASP_DVIDACH"), QStringLiteral("Дата выдачи"));
-    QWidget *issuedByBox = issuedBy(QStringLiteral("Кем выдан"), 30);
+    QWidget *issuedByBox = issuedBy(QStringLiteral("Кем выдан"), 20);
     docGrid.row(label(QStringLiteral("Документ"), kind), kind);
     docGrid.pair(label(QStringLiteral("Серия"), series), series, label(QStringLiteral("Номер док-та"), number), number);
     docGrid.row(label(QStringLiteral("Дата выдачи"), issued), issued);
@@ -50,8 +53,8 @@ TfFizLic::TfFizLic(TDM &dm, QWidget *parent)
     // ---- right: home, family and work ----
     auto *home = new QGroupBox(QStringLiteral("Адрес места жительства, дом.телефон"), this);
     FieldGrid homeGrid(home);
-    QWidget *actual = address(QStringLiteral("ADRESSMG"), QStringLiteral("Фактический"), 30);
-    QWidget *registered = address(QStringLiteral("ADRESSREG"), QStringLiteral("Регистрация"), 30);
+    QWidget *actual = address(QStringLiteral("ADRESSMG"), QStringLiteral("Фактический"), 20);
+    QWidget *registered = address(QStringLiteral("ADRESSREG"), QStringLiteral("Регистрация"), 20);
     QWidget *homePhone = text(QStringLiteral("DOMTEL"), QStringLiteral("Дом. телефон"), 20);
     homeGrid.row(label(QStringLiteral("Фактический"), actual), actual);
     homeGrid.row(label(QStringLiteral("Регистрация"), registered), registered);
@@ -64,17 +67,18 @@ TfFizLic::TfFizLic(TDM &dm, QWidget *parent)
                                               {QStringLiteral("Не установл."), kMaritalStatusUnknown}});
     QWidget *dependants = text(QStringLiteral("IGDV"), QStringLiteral("Количество иждивенцев"), 4);
     QWidget *pay = text(QStringLiteral("ZP"), QStringLiteral("З/П (пенсия)"), 12);
-    familyGrid.pair(label(QStringLiteral("Семейное положение"), married), married,
-                    label(QStringLiteral("Количество иждивенцев"), dependants), dependants);
+    familyGrid.row(label(QStringLiteral("Семейное положение"), married), married);
+    familyGrid.row(label(QStringLiteral("Количество иждивенцев"), dependants), dependants);
     familyGrid.row(label(QStringLiteral("З/П (пенсия)"), pay), pay);
-    familyGrid.layout()->setAlignment(pay, Qt::AlignLeft);
+    for (QWidget *w : {static_cast<QWidget *>(married), dependants, pay})
+        familyGrid.layout()->setAlignment(w, Qt::AlignLeft);
 
     auto *work = new QGroupBox(QStringLiteral("Сведения о работе"), this);
     FieldGrid workGrid(work);
-    QWidget *place = text(QStringLiteral("MESTO_RAB"), QStringLiteral("Место работы"), 30);
-    QWidget *post = text(QStringLiteral("DOLGNOST"), QStringLiteral("Должность"), 30);
+    QWidget *place = text(QStringLiteral("MESTO_RAB"), QStringLiteral("Место работы"), 20);
+    QWidget *post = text(QStringLiteral("DOLGNOST"), QStringLiteral("Должность"), 20);
     QWidget *phone = text(QStringLiteral("TEL"), QStringLiteral("Телефон"), 20);
-    QWidget *workAddress = address(QStringLiteral("ADRESSMR"), QStringLiteral("Юр. адрес"), 30);
+    QWidget *workAddress = address(QStringLiteral("ADRESSMR"), QStringLiteral("Юр. адрес"), 20);
     QWidget *ogrn = text(QStringLiteral("OGRN"), QStringLiteral("ОГРНИП"), 15);
     QWidget *inn = text(QStringLiteral("INN"), QStringLiteral("ИНН"), 12);
     workGrid.row(label(QStringLiteral("Место работы"), place), place);
@@ -93,9 +97,9 @@ TfFizLic::TfFizLic(TDM &dm, QWidget *parent)
     right->addWidget(work);
     right->addStretch();
     auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
+    columns->addLayout(left, 11);  // the names of identity documents are long
     columns->addSpacing(8);
-    columns->addLayout(right, 1);
+    columns->addLayout(right, 9);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(loadRow());

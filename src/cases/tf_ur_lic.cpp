@@ -20,12 +20,11 @@ TfUrLic::TfUrLic(TDM &dm, QWidget *parent)
     auto *entity = new QGroupBox(QStringLiteral("Полное наименование юридического лица"), this);
     FieldGrid entityGrid(entity);
     QWidget *name = wrapped(QStringLiteral("NAIMUR"), QStringLiteral("Полное наименование юридического лица"), 40);
-    QWidget *legalAddress = address(QStringLiteral("ADRESSUR"), QStringLiteral("Юридический адрес"), 30);
+    QWidget *legalAddress = address(QStringLiteral("ADRESSUR"), QStringLiteral("Юридический адрес"), 20);
     QWidget *phone = text(QStringLiteral("TEL"), QStringLiteral("Телефон"), 20);
     entityGrid.whole(name);
-    entityGrid.row(label(QStringLiteral("Юридический адрес"), legalAddress), legalAddress);
-    entityGrid.row(label(QStringLiteral("Телефон"), phone), phone);
-    entityGrid.layout()->setAlignment(phone, Qt::AlignLeft);
+    entityGrid.pair(label(QStringLiteral("Юридический адрес"), legalAddress), legalAddress,
+                    label(QStringLiteral("Телефон"), phone), phone);
 
     auto *registration = new QGroupBox(QStringLiteral("Сведения о государственной регистрации"), this);
     FieldGrid regGrid(registration);
@@ -37,7 +36,7 @@ TfUrLic::TfUrLic(TDM &dm, QWidget *parent)
     QWidget *okonh = text(QStringLiteral("OKONH"), QStringLiteral("ОКОНХ"), 14);
     QWidget *account = text(QStringLiteral("RS"), QStringLiteral("Р/С"), 20);
     QWidget *corr = text(QStringLiteral("KS"), QStringLiteral("К/С"), 20);
-    QWidget *bank = text(QStringLiteral("BANK"), QStringLiteral("Банк"), 30);
+    QWidget *bank = text(QStringLiteral("BANK"), QStringLiteral("Банк"), 20);
     QWidget *bik = text(QStringLiteral("BIK"), QStringLiteral("БИК"), 10);
     regGrid.pair(label(QStringLiteral("ОГРН"), ogrn), ogrn, label(QStringLiteral("ОКПО"), okpo), okpo);
     regGrid.pair(label(QStringLiteral("ИНН"), inn), inn, label(QStringLiteral("КПП"), kpp), kpp);
@@ -52,9 +51,9 @@ TfUrLic::TfUrLic(TDM &dm, QWidget *parent)
     // ---- right: the head ----
     auto *head = new QGroupBox(QStringLiteral("Ф.И.О. руководителя юридического лица (законного представителя)"), this);
     FieldGrid headGrid(head);
-    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 30);
-    QWidget *first = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 30);
-    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 30);
+    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 20);
+    QWidget *first = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 20);
+    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 20);
     QComboBox *sexBox = sex(QStringLiteral(" Пол "));
     headGrid.row(label(QStringLiteral("Фамилия"), fam), fam);
     headGrid.row(label(QStringLiteral("Имя"), first), first);
@@ -69,29 +68,25 @@ TfUrLic::TfUrLic(TDM &dm, QWidget *parent)
     QWidget *series = text(QStringLiteral("PASP_SERIA"), QStringLiteral("Серия"), 10);
     QWidget *number = text(QStringLiteral("PASP_NOMER"), QStringLiteral("Номер док-та"), 10);
     QWidget *issued = date(QStringLiteral("PASP_DVIDACH"), QStringLiteral("Дата выдачи"));
-    QWidget *issuedByBox = issuedBy(QStringLiteral("Кем выдан"), 30);
-    docGrid.row(label(QStringLiteral("Документ"), kind), kind);
+    QWidget *issuedByBox = issuedBy(QStringLiteral("Кем выдан"), 20);
+    docGrid.pair(label(QStringLiteral("Документ"), kind), kind, label(QStringLiteral("Дата выдачи"), issued), issued);
     docGrid.pair(label(QStringLiteral("Серия"), series), series, label(QStringLiteral("Номер док-та"), number), number);
-    docGrid.row(label(QStringLiteral("Дата выдачи"), issued), issued);
     docGrid.row(label(QStringLiteral("Кем выдан"), issuedByBox), issuedByBox);
     docGrid.layout()->setAlignment(issued, Qt::AlignLeft);
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(entity);
-    left->addWidget(registration);
-    left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(head);
-    right->addWidget(document);
-    right->addStretch();
+    // The long titles of the head's groups want the width: the entity and
+    // the document span the form, registration and the head share a row.
     auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
+    columns->addWidget(registration, 1, Qt::AlignTop);
     columns->addSpacing(8);
-    columns->addLayout(right, 1);
+    columns->addWidget(head, 1, Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(loadRow());
-    layout->addLayout(columns, 1);
+    layout->addWidget(entity);
+    layout->addLayout(columns);
+    layout->addWidget(document);
+    layout->addStretch();
     layout->addWidget(payerIdRow());
 
     followPatronymic();

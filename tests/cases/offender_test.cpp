@@ -13,6 +13,7 @@
 #include "lists/list_windows.h"
 #include "lists/tf_list.h"
 #include "reference/find_dialog.h"
+#include "reference/tf_directory.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "ui/data_grid.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,62 @@ TEST_F(OffenderTest, ANewCaseHasAnUnknownMaritalStatusUnlessOneIsChosen)
     pick(natural, "SEM", QStringLiteral("Да"));
     natural.prepareNewCase();
     EXPECT_EQ(shown(natural, "SEM"), QStringLiteral("Да"));
+    card().cancel();
+}
+
+// The document kind and the citizenship are chosen in their directories,
+// "Кем выдан" from the texts entered before; each goes into the editor.
+TEST_F(OffenderTest, PickButtonsPutTheChosenValueIntoTheEditor)
+{
+    storedCase({{"PASP_VIDAN", QStringLiteral("ОВД Заречного района")}});
+    openCard(storedCase({{"NARUSHEN", 2}}));
+    TfFizLic natural(*dm);
+    natural.binding().load();
+    struct Pick
+    {
+        const char *field;
+        const char *window;
+        QVariant key;
+    };
+    for (const Pick &p : {Pick{"DOC", "TfSp_Doc", passport}, Pick{"NATIONALITY", "TfSp_Nationality", russia}}) {
+        SCOPED_TRACE(p.field);
+        QString opened;
+        onExec([&](QDialog *dialog) {
+            auto *directory = qobject_cast<TfDirectory *>(dialog);
+            EXPECT_NE(directory, nullptr);
+            if (!directory)
+                return int(QDialog::Rejected);
+            opened = directory->description().className;
+            EXPECT_TRUE(directory->dataset()->locate({QStringLiteral("ID")}, {p.key}));
+            directory->chooseRecord();
+            return directory->result();
+        });
+        auto *box = qobject_cast<ui::LookupBox *>(natural.binding().editor(QString::fromLatin1(p.field)));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->chooseButton(), nullptr);
+        box->chooseButton()->click();
+        EXPECT_EQ(opened, QString::fromLatin1(p.window));
+        EXPECT_EQ(natural.binding().value(QString::fromLatin1(p.field)), p.key);
+    }
+
+    QString caption;
+    onExec([&](QDialog *dialog) {
+        auto *pickList = qobject_cast<TfEarlierValues *>(dialog);
+        EXPECT_NE(pickList, nullptr);
+        if (!pickList)
+            return int(QDialog::Rejected);
+        caption = pickList->windowTitle();
+        pickList->dataset()->setCurrentRow(pickList->dataset()->findRow(QStringLiteral("PASP_VIDAN"), QStringLiteral("ОВД Заречного района")));
+        pickList->chooseAction()->trigger();
+        return pickList->result();
+    });
+    auto *issuedBy = natural.findChild<QToolButton *>(QStringLiteral("Pick_PASP_VIDAN"));
+    ASSERT_NE(issuedBy, nullptr);
+    EXPECT_EQ(issuedBy->toolTip(), QStringLiteral("Выбор из предыдущих значений"));
+    issuedBy->click();
+    EXPECT_EQ(caption, QStringLiteral("Выбор значения для ввода кем выдан документ"));
+    EXPECT_EQ(shown(natural, "PASP_VIDAN"), QStringLiteral("ОВД Заречного района"));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
     card().cancel();
 }
 

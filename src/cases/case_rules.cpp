@@ -196,42 +196,49 @@ QString CaseRules::naturalPayerId(const QString &docCode, const QString &series,
 
 QString CaseRules::legalPayerId(const QString &inn, const QString &kpp) { return QStringLiteral("2") + inn + kpp; }
 
-bool CaseRules::generatePayerId()
+std::optional<QString> CaseRules::payerId(bool legal, const std::function<QVariant(const QString &)> &value)
 {
-    Dataset &reg = record();
-    if (!editing())
-        return false;
     QString id;
-    if (reg.value(QStringLiteral("NARUSHEN")).toInt() == 0 && !reg.value(QStringLiteral("NARUSHEN")).isNull()) {
-        id = legalPayerId(text(reg.value(QStringLiteral("INN"))), text(reg.value(QStringLiteral("KPP"))));
+    if (legal) {
+        id = legalPayerId(text(value(QStringLiteral("INN"))), text(value(QStringLiteral("KPP"))));
     } else {
         const auto doc = m_dm.readRow(QStringLiteral("dSp_Doc"), QStringLiteral("select KOD_DOC from SP_DOC where ID = :ID"),
-                                      {{"ID", reg.value(QStringLiteral("DOC"))}});
+                                      {{"ID", value(QStringLiteral("DOC"))}});
         const auto country = m_dm.readRow(QStringLiteral("dSP_Nationality"),
                                           QStringLiteral("select KOD from SP_NATIONALITY where ID = :ID"),
-                                          {{"ID", reg.value(QStringLiteral("NATIONALITY"))}});
-        if (!doc || !country)
-            return false;
-        const QString docCode = doc->isEmpty() ? QString() : text(doc->front());
-        const QString countryCode = country->isEmpty() ? QString() : text(country->front());
+                                          {{"ID", value(QStringLiteral("NATIONALITY"))}});
+        const QString docCode = doc && !doc->isEmpty() ? text(doc->front()) : QString();
+        const QString countryCode = country && !country->isEmpty() ? text(country->front()) : QString();
         if (docCode.isEmpty() || countryCode.isEmpty()) {
             m_dm.prompts().warning(QStringLiteral("Для идентификатора плательщика нужны код документа, удостоверяющего "
                                                   "личность, и код гражданства.\r\nВыберите документ и гражданство "
                                                   "из справочников."));
-            return false;
+            return std::nullopt;
         }
-        id = naturalPayerId(docCode, text(reg.value(QStringLiteral("PASP_SERIA"))),
-                            text(reg.value(QStringLiteral("PASP_NOMER"))), countryCode);
+        id = naturalPayerId(docCode, text(value(QStringLiteral("PASP_SERIA"))), text(value(QStringLiteral("PASP_NOMER"))),
+                            countryCode);
     }
+    const Dataset &reg = record();
     const int width = reg.fields().at(reg.fieldIndex(QStringLiteral("IP_GISGMP"))).length;
     if (width > 0 && id.size() > width) {
         m_dm.prompts().warning(QStringLiteral("Идентификатор плательщика \"%1\" длиннее %2 знаков.\r\n"
                                               "Проверьте введенные сведения.")
                                    .arg(id)
                                    .arg(width));
-        return false;
+        return std::nullopt;
     }
-    return reg.setValue(QStringLiteral("IP_GISGMP"), id);
+    return id;
+}
+
+bool CaseRules::generatePayerId()
+{
+    Dataset &reg = record();
+    if (!editing())
+        return false;
+    const QVariant subject = reg.value(QStringLiteral("NARUSHEN"));
+    const std::optional<QString> id =
+        payerId(!subject.isNull() && subject.toInt() == 0, [&reg](const QString &column) { return reg.value(column); });
+    return id && reg.setValue(QStringLiteral("IP_GISGMP"), *id);
 }
 
 QString CaseRules::sexFromPatronymic(const QString &patronymic, const QString &current)
@@ -253,6 +260,29 @@ void CaseRules::applySexFromPatronymic()
     const QString sex = sexFromPatronymic(reg.value(QStringLiteral("OTCH")).toString(), current);
     if (sex != current)
         reg.setValue(QStringLiteral("SEX"), sex);
+}
+
+QStringList CaseRules::offenderColumns(bool legal)
+{
+    if (legal)
+        return {QStringLiteral("NAIMUR"), QStringLiteral("INN"),        QStringLiteral("KPP"),          QStringLiteral("TEL"),
+                QStringLiteral("ADRESSUR"), QStringLiteral("RS"),       QStringLiteral("KS"),           QStringLiteral("BANK"),
+                QStringLiteral("BIK"),    QStringLiteral("OKONH"),      QStringLiteral("OGRN"),         QStringLiteral("OKPO"),
+                QStringLiteral("OKATO_UL"), QStringLiteral("FAM"),      QStringLiteral("NAME"),         QStringLiteral("OTCH"),
+                QStringLiteral("SEX"),    QStringLiteral("DOC"),        QStringLiteral("PASP_SERIA"),   QStringLiteral("PASP_NOMER"),
+                QStringLiteral("PASP_DVIDACH"), QStringLiteral("PASP_VIDAN")};
+    return {QStringLiteral("FAM"),       QStringLiteral("NAME"),       QStringLiteral("OTCH"),       QStringLiteral("SEX"),
+            QStringLiteral("DATA_ROJDEN"), QStringLiteral("M_ROJDEN"), QStringLiteral("ADRESSMG"),   QStringLiteral("ADRESSREG"),
+            QStringLiteral("DOMTEL"),    QStringLiteral("DOC"),        QStringLiteral("PASP_SERIA"), QStringLiteral("PASP_NOMER"),
+            QStringLiteral("PASP_DVIDACH"), QStringLiteral("PASP_VIDAN"), QStringLiteral("MESTO_RAB"), QStringLiteral("ADRESSMR"),
+            QStringLiteral("DOLGNOST"),  QStringLiteral("TEL"),        QStringLiteral("SEM"),        QStringLiteral("ZP"),
+            QStringLiteral("IGDV")};
+}
+
+std::optional<QVariantMap> CaseRules::offenderOf(const QVariant &caseId)
+{
+    return m_dm.readRecord(QStringLiteral("dReg_post"), QStringLiteral("execute procedure GET_SVED_NARUSHIT (?P_ID)"),
+                           {{QStringLiteral("P_ID"), caseId}});
 }
 
 // ---- repeated offence ----

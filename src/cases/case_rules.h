@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 namespace zelvar {
@@ -63,6 +64,11 @@ public:
     static QString naturalPayerId(const QString &docCode, const QString &series, const QString &number,
                                   const QString &countryCode);
     static QString legalPayerId(const QString &inn, const QString &kpp);
+    // The payer identifier of a legal entity or of a natural person from
+    // the values of the columns DOC, NATIONALITY, PASP_SERIA, PASP_NOMER,
+    // INN and KPP as value gives them (a form's editors, or the record);
+    // nullopt (told) when a code is missing or it exceeds its column.
+    std::optional<QString> payerId(bool legal, const std::function<QVariant(const QString &column)> &value);
     // "Генерировать идентификатор плательщика" on the record: false (told)
     // when a code is missing or the identifier exceeds its column.
     bool generatePayerId();
@@ -71,6 +77,12 @@ public:
     static QString sexFromPatronymic(const QString &patronymic, const QString &current);
     // Applies it to the record being inserted or edited.
     void applySexFromPatronymic();
+    // The offender columns that "Загрузить сведения" copies from an earlier
+    // case into the form of a legal entity or of a natural person.
+    static QStringList offenderColumns(bool legal);
+    // The offender of case caseId as GET_SVED_NARUSHIT gives it, by column
+    // (empty for an unknown case); nullopt when the database refused (told).
+    std::optional<QVariantMap> offenderOf(const QVariant &caseId);
 
     // ---- repeated offence ----
     // The columns the general list shows for the check.

@@ -3,6 +3,9 @@
 #include "app/general_list.h"
 #include "cases/tf_add_oplat.h"
 #include "cases/tf_spisok_doc_rass.h"
+#include "cases/tf_earlier_values.h"
+#include "cases/tf_fiz_lic.h"
+#include "cases/tf_ur_lic.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/display_format.h"
@@ -478,6 +481,33 @@ void TfReg_Prot::loadEditors()
 
 void TfReg_Prot::showOffenderForm()
 {
+    // The subject as chosen on the first tab, stored or not.
+    const QVariant subject = m_subject->value();
+    const bool legal = !subject.isNull() && subject.toInt() == 0;
+    OffenderForm *&form = legal ? m_legal : m_natural;
+    if (m_offender && m_offender != form) {
+        // Both forms edit some of the same columns: what the one shown
+        // holds goes into the record before the other is loaded from it.
+        if (!m_offender->binding().validate() || !m_offender->binding().store())
+            return;
+        m_offender->hide();
+    }
+    const bool created = !form;
+    if (created) {
+        form = legal ? static_cast<OffenderForm *>(new TfUrLic(m_dm, m_offenderHost))
+                     : static_cast<OffenderForm *>(new TfFizLic(m_dm, m_offenderHost));
+        m_offenderHost->layout()->addWidget(form);
+    }
+    // The form already shown keeps what was typed into it.
+    if (m_offender != form) {
+        m_offender = form;
+        form->binding().load();
+        if (created && m_inserted)
+            form->prepareNewCase();
+    }
+    form->setEnabled(m_opening != Opening::View);
+    form->show();
+    form->focusFirst();
 }
 
 // ---- commands ----
@@ -599,6 +629,10 @@ bool TfReg_Prot::eventFilter(QObject *watched, QEvent *event)
 
 void TfReg_Prot::chooseDescription()
 {
+    // The descriptions of earlier cases under the article chosen now.
+    const QVariant article = m_protocol->value(QStringLiteral("ID_SP_ST"));
+    if (const std::optional<QString> text = chooseEarlierValue(m_dm, this, EarlierValues::OffenceDescription, article))
+        m_protocol->setValue(QStringLiteral("SOSTNARUSHEN"), *text);
 }
 
 void TfReg_Prot::openPayments()

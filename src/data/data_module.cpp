@@ -53,9 +53,11 @@ struct DatasetDeclaration
 const DatasetDeclaration kDatasets[] = {
     {"dSpisok_Reg_Post", "select first :cnt_grid * from SPISOK_REG_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
     {"dReg_post", "select * from REG_POST where ID = :ID", "REG_POST", "GEN_REG_POST_ID", kIUD, ChangedOnly, "dSpisok_Reg_Post", 0, nullptr},
-    {"dSostNarushen", "select SOSTNARUSHEN from REG_POST where ID_SP_ST = :ID_SP_ST and SOSTNARUSHEN is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000, nullptr},
-    {"dComent_Prekr", "select COMENT_PREKR from REG_POST where ID_SP_ST = :ID_SP_ST and COMENT_PREKR is not null order by ID desc", nullptr, nullptr, kNone, None, "dReg_post", 1000, nullptr},
-    {"dPasp_Vidan", "select distinct PASP_VIDAN from REG_POST where PASP_VIDAN is not null order by 1", nullptr, nullptr, kNone, None, nullptr, 0, nullptr},
+    // The pick lists of earlier texts are read only when one opens (the
+    // article is given then), not on every move of the case list.
+    {"dSostNarushen", "select SOSTNARUSHEN from REG_POST where ID_SP_ST = :ID_SP_ST and SOSTNARUSHEN <> '' order by ID desc", nullptr, nullptr, kNone, None, nullptr, 0, nullptr},
+    {"dComent_Prekr", "select COMENT_PREKR from REG_POST where ID_SP_ST = :ID_SP_ST and COMENT_PREKR <> '' order by ID desc", nullptr, nullptr, kNone, None, nullptr, 0, nullptr},
+    {"dPasp_Vidan", "select distinct PASP_VIDAN from REG_POST where PASP_VIDAN <> '' order by 1", nullptr, nullptr, kNone, None, nullptr, 0, nullptr},
     {"dPayments", "select * from PAYMENTS where ID_REG = :MAS_ID order by DATA_PAY, ID", "PAYMENTS", "GEN_PAYMENTS_ID", kIUD, FetchAll, "dReg_post", 1000, "ID_REG=MAS_ID"},
     {"dDoc_Delo", "select * from DOC_DELO where ID_REG = :MAS_ID and PR_OTMENA is null order by ID", "DOC_DELO", "GEN_DOC_DELO_ID", kIUD, KeyOnCreate | FetchAll, "dReg_post", 0, "ID_REG=MAS_ID"},
     {"dOpred_Otlogen", "select * from OPRED_OTLOGEN where ID_DOC_DELO = :MAS_ID", "OPRED_OTLOGEN", "GEN_OPRED_OTLOGEN_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
@@ -496,6 +498,30 @@ std::optional<QVariantList> TDM::readRow(const QString &objectName, const QStrin
         st.close();
         tr.commitRetaining();
         return row;
+    } catch (const fb::Error &e) {
+        databaseError(objectName, e);
+        return std::nullopt;
+    }
+}
+
+std::optional<QVariantMap> TDM::readRecord(const QString &objectName, const QString &sql, const QVariantMap &params)
+{
+    try {
+        fb::Transaction &tr = readTransaction();
+        fb::Statement st(attachment(), tr, sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            st.setParam(it.key(), it.value());
+        st.execute(tr);
+        QVariantMap record;
+        if (st.fetch()) {
+            const QVariantList row = st.row();
+            const std::vector<fb::ColumnInfo> &columns = st.columns();
+            for (size_t i = 0; i < columns.size() && i < size_t(row.size()); ++i)
+                record.insert(columns[i].alias.toUpper(), row[qsizetype(i)]);
+        }
+        st.close();
+        tr.commitRetaining();
+        return record;
     } catch (const fb::Error &e) {
         databaseError(objectName, e);
         return std::nullopt;

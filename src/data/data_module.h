@@ -101,6 +101,9 @@ public:
     // Runs a statement in the read transaction (committed with retaining)
     // and gives its first row; the hook reports failures.
     std::optional<QVariantList> readRow(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+    // The same, the first row by column name (upper case); empty when the
+    // statement gives no row.
+    std::optional<QVariantMap> readRecord(const QString &objectName, const QString &sql, const QVariantMap &params = {});
     // Runs a statement (typically a procedure) in the update transaction
     // and commits it, or leaves the commit to the open unit of work. Gives
     // the first row the statement returns (empty when none); nullopt when

@@ -9,7 +9,10 @@
 #include "app/window_catalog.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "lists/condition_grid.h"
 #include "lists/list_description.h"
+#include "lists/nav_types.h"
+#include "lists/navigator.h"
 #include "lists/tf_list.h"
 #include "ui/dialogs.h"
 #include "ui/wait_form.h"
@@ -179,6 +182,31 @@ void registerGeneralListChooser()
                                       open = list;
                           return open != nullptr;
                       }});
+}
+
+NavPreset earlierCasePreset(int narushen)
+{
+    return [narushen](lists::TNavigator &nav) {
+        using G = lists::ConditionGrid;
+        auto row = [&nav](const char *naim) { return nav.FindRecQuery_ID(QString::fromLatin1(naim)) + 1; };
+        for (const char *shown : {"ID", "DATA_RASS_PROT", "NAIMNARUSHITEL", "ADRESS", "NAIM_ST_SOCR", "VID_NAKAZAN", "SUMM_SHTRAF"})
+            if (row(shown) > 0)
+                nav.setCell(G::Group, row(shown), G::MarkOut);
+        if (row("ID") > 0)
+            nav.setCell(G::OrderBy, row("ID"), G::MarkDesc);
+        if (const int subject = row("NARUSHEN"); subject > 0) {
+            const bool legal = narushen == 0;
+            nav.setCell(G::Where, subject, legal ? lists::cond::Equal : lists::cond::InList);
+            nav.setCell(G::Values, subject, legal ? QStringLiteral("0") : QStringLiteral("1/2"));
+        }
+    };
+}
+
+std::function<std::optional<QVariant>(QWidget *parent, int narushen)> earlierCaseChooser()
+{
+    return [](QWidget *parent, int narushen) {
+        return chooseFromList(parent, QStringLiteral("TfSpisok_All_Prot"), earlierCasePreset(narushen));
+    };
 }
 
 } // namespace zelvar

@@ -1,5 +1,6 @@
 #include "ui/form_binding.h"
 
+#include "base/decimal.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
 #include "ui/choice_group.h"
@@ -157,6 +158,7 @@ QWidget *FormBinding::makeEditor(Kind kind, int maxLength, const QStringList &ch
         return combo;
     }
     case Kind::Date: return new DateEdit(m_form);
+    case Kind::Values:       // addValues makes these
     case Kind::Lookup:       // addLookup makes these
     case Kind::ChoiceGroup:  // the form makes these and binds them
         break;
@@ -182,6 +184,17 @@ LookupBox *FormBinding::addLookup(const QString &field, const QString &label, Da
     return box;
 }
 
+QComboBox *FormBinding::addValues(const QString &field, const QString &label,
+                                  const QList<std::pair<QString, QVariant>> &items)
+{
+    auto *combo = new QComboBox(m_form);
+    for (const auto &[text, value] : items)
+        combo->addItem(text, value);
+    combo->setCurrentIndex(-1);
+    bind(field, label, combo);
+    return combo;
+}
+
 void FormBinding::bind(const QString &field, const QString &label, QWidget *editor)
 {
     Binding b;
@@ -189,6 +202,19 @@ void FormBinding::bind(const QString &field, const QString &label, QWidget *edit
     b.label = label;
     b.editor = editor;
     b.maxLength = columnLength(field);
+    if (Dataset *ds = dataset(); ds && ds->fieldIndex(field) >= 0) {
+        const Field &column = ds->fields()[size_t(ds->fieldIndex(field))];
+        switch (column.type) {
+        case ColumnType::SmallInt:
+        case ColumnType::Integer:
+        case ColumnType::BigInt: b.numeric = 1; break;
+        case ColumnType::Decimal:
+            b.numeric = 2;
+            b.scale = column.scale;
+            break;
+        default: break;
+        }
+    }
     if (qobject_cast<DateEdit *>(editor))
         b.kind = Kind::Date;
     else if (qobject_cast<LookupBox *>(editor))
@@ -200,7 +226,9 @@ void FormBinding::bind(const QString &field, const QString &label, QWidget *edit
     else if (qobject_cast<QPlainTextEdit *>(editor))
         b.kind = Kind::Memo;
     else if (auto *combo = qobject_cast<QComboBox *>(editor))
-        b.kind = combo->isEditable() ? Kind::Choices : Kind::Index;
+        b.kind = combo->isEditable()                               ? Kind::Choices
+                 : combo->count() > 0 && combo->itemData(0).isValid() ? Kind::Values
+                                                                      : Kind::Index;
     else
         b.kind = Kind::Line;
     if (auto *date = qobject_cast<DateEdit *>(editor))
@@ -261,6 +289,10 @@ QVariant FormBinding::read(const Binding &b)
         const int i = static_cast<QComboBox *>(e)->currentIndex();
         return i < 0 ? QVariant() : QVariant(i);
     }
+    case Kind::Values: {
+        const auto *combo = static_cast<QComboBox *>(e);
+        return combo->currentIndex() < 0 ? QVariant() : combo->currentData();
+    }
     case Kind::Date: {
         const QDate d = static_cast<DateEdit *>(e)->date();
         return d.isValid() ? QVariant(d) : QVariant();
@@ -289,6 +321,16 @@ void FormBinding::write(const Binding &b, const QVariant &v)
         return;
     }
     case Kind::Index: static_cast<QComboBox *>(e)->setCurrentIndex(null ? -1 : v.toInt()); return;
+    case Kind::Values: {
+        // Compared as text: a CHAR column comes padded, a SMALLINT as any integer type.
+        auto *combo = static_cast<QComboBox *>(e);
+        int found = -1;
+        for (int i = 0; !null && i < combo->count() && found < 0; ++i)
+            if (combo->itemData(i).toString() == v.toString().trimmed())
+                found = i;
+        combo->setCurrentIndex(found);
+        return;
+    }
     case Kind::Date: static_cast<DateEdit *>(e)->setDate(null ? QDate() : v.toDate()); return;
     case Kind::Lookup: static_cast<LookupBox *>(e)->setValue(v); return;
     case Kind::ChoiceGroup: static_cast<ChoiceGroup *>(e)->setValue(null ? QVariant() : v); return;
@@ -297,6 +339,8 @@ void FormBinding::write(const Binding &b, const QVariant &v)
     }
     if (auto *check = qobject_cast<QCheckBox *>(e))
         check->setChecked(!null && v.toInt() != 0);
+    else if (!null && v.metaType() == QMetaType::fromType<Decimal>())
+        static_cast<QLineEdit *>(e)->setText(v.value<Decimal>().toString());
     else
         static_cast<QLineEdit *>(e)->setText(null ? QString() : v.toString());
 }
@@ -329,11 +373,30 @@ void FormBinding::setFollowsCurrentRow(bool follow)
         m_follow = connect(m_dataset, &Dataset::currentRowChanged, this, &FormBinding::load);
 }
 
+std::optional<QVariant> FormBinding::number(const Binding &b, const QString &text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return QVariant();
+    if (b.numeric == 2) {
+        const std::optional<Decimal> d = Decimal::parse(typed);
+        return d ? std::optional<QVariant>(QVariant::fromValue(d->rescaled(b.scale))) : std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong whole = QString(typed).remove(QLatin1Char(' ')).toLongLong(&ok);
+    return ok ? std::optional<QVariant>(QVariant(whole)) : std::nullopt;
+}
+
 bool FormBinding::validate()
 {
     for (const Binding &b : m_bindings) {
         if (b.kind == Kind::Date && !static_cast<DateEdit *>(b.editor)->check())
             return false;  // the date box has told the user
+        if (b.numeric && b.kind == Kind::Line && !number(b, read(b).toString())) {
+            dialogs().warning(m_form, notANumber(fieldName(b.label), read(b).toString().trimmed()));
+            b.editor->setFocus();
+            return false;
+        }
         if (!fitsLength(m_form, b.label, read(b).toString(), b.maxLength)) {
             b.editor->setFocus();
             return false;
@@ -349,8 +412,14 @@ bool FormBinding::store()
         return false;
     for (const Binding &b : m_bindings) {
         QVariant v = read(b);
-        if (v.metaType().id() == QMetaType::QString && b.kind != Kind::Memo)
+        if (b.numeric && b.kind == Kind::Line) {
+            const std::optional<QVariant> n = number(b, v.toString());
+            if (!n)
+                return false;  // validate() tells the user
+            v = *n;
+        } else if (v.metaType().id() == QMetaType::QString && b.kind != Kind::Memo) {
             v = v.toString().trimmed();
+        }
         if (!ds->setValue(b.field, v))
             return false;
     }

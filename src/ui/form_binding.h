@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace zelvar {
@@ -44,6 +47,7 @@ public:
         Memo,         // several lines
         Choices,      // one line with a drop-down of usual values
         Index,        // a fixed list whose position is stored (0, 1, ...)
+        Values,       // a fixed list whose items store values of their own
         Date,         // DateEdit: dd.MM.yyyy, may be empty
         Lookup,       // LookupBox: the key of a row of another dataset
         ChoiceGroup,  // ChoiceGroup: radio buttons standing for stored values
@@ -60,9 +64,13 @@ public:
     QWidget *addEditor(const QString &field, const QString &label, Kind kind = Kind::Auto,
                        const QStringList &choices = {});
     LookupBox *addLookup(const QString &field, const QString &label, Dataset *source, const QString &resultField);
+    // A fixed list of texts, each storing its value ("мужской" stores "М");
+    // a stored value that is not in the list shows no item.
+    QComboBox *addValues(const QString &field, const QString &label, const QList<std::pair<QString, QVariant>> &items);
     // Binds an editor the form made itself: a QLineEdit, QPlainTextEdit,
-    // QComboBox (editable: its text; else its position), QCheckBox (1 or
-    // 0), DateEdit, LookupBox or ChoiceGroup.
+    // QComboBox (editable: its text; items with data: the data of the
+    // item; else its position), QCheckBox (1 or 0), DateEdit, LookupBox or
+    // ChoiceGroup.
     void bind(const QString &field, const QString &label, QWidget *editor);
 
     QWidget *editor(const QString &field) const;
@@ -101,6 +109,8 @@ private:
         Kind kind = Kind::Line;
         QWidget *editor = nullptr;
         int maxLength = 0;
+        int numeric = 0;  // a number column typed as text: 1 whole, 2 decimal
+        int scale = 0;    // places of a decimal column
     };
     const Binding *find(const QString &field) const;
     int columnLength(const QString &field) const;
@@ -108,6 +118,9 @@ private:
     QWidget *makeEditor(Kind kind, int maxLength, const QStringList &choices);
     void watch(const Binding &b);
     static QVariant read(const Binding &b);
+    // The typed text of a number column as the number it stores (null when
+    // empty); nullopt when the text is not a number.
+    static std::optional<QVariant> number(const Binding &b, const QString &text);
     static void write(const Binding &b, const QVariant &value);
 
     Dataset *m_dataset;

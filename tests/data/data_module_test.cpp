@@ -100,12 +100,13 @@ TEST_F(DataModuleTest, DetailsFollowTheirMasterAndTheSlowOnesWaitForRest)
     Dataset &payments = ds("dPayments");
     ASSERT_TRUE(list.locate({QStringLiteral("ID")}, {c1}));
     ASSERT_TRUE(card.open());
+    texts.setParam(QStringLiteral("ID_SP_ST"), article);
     ASSERT_TRUE(texts.open());
     ASSERT_TRUE(payments.open());
     EXPECT_EQ(payments.rowCount(), 1);
 
-    int requeries = 0;
-    QObject::connect(&texts, &Dataset::reset, [&] { ++requeries; });
+    int requeries = 0, textRequeries = 0;
+    QObject::connect(&texts, &Dataset::reset, [&] { ++textRequeries; });
     QObject::connect(&payments, &Dataset::reset, [&] { ++requeries; });
 
     // the card follows at once; the delayed details stay while the list moves fast
@@ -117,10 +118,12 @@ TEST_F(DataModuleTest, DetailsFollowTheirMasterAndTheSlowOnesWaitForRest)
     EXPECT_EQ(requeries, 0);
     list.locate({QStringLiteral("ID")}, {c2});
     QTest::qWait(1300);
-    EXPECT_EQ(requeries, 2);  // once each, after the master rested
+    EXPECT_EQ(requeries, 1);  // once, after the master rested
     EXPECT_EQ(payments.rowCount(), 0);
+    // the earlier descriptions are read for the article they are opened with, never by the list's moves
+    EXPECT_EQ(textRequeries, 0);
     ASSERT_EQ(texts.rowCount(), 1);
-    EXPECT_EQ(texts.value(0, QStringLiteral("SOSTNARUSHEN")).toString(), QStringLiteral("Торговля в неустановленном месте"));
+    EXPECT_EQ(texts.value(0, QStringLiteral("SOSTNARUSHEN")).toString(), QStringLiteral("Шум после 23 часов"));
 }
 
 TEST_F(DataModuleTest, ChangedColumnsOnlyKeepsAnotherWorkstationsChange)

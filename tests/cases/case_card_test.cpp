@@ -3,7 +3,9 @@
 // question, a write the database refuses, and two workstations on one case.
 #include "cases/case_rules.h"
 #include "cases/tf_add_oplat.h"
+#include "cases/offender_form.h"
 #include "cases/tf_reg_prot.h"
+#include "ui/choice_group.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "lists/list_windows.h"
@@ -337,6 +339,41 @@ TEST_F(CaseCardTest, RepeatedOffenceIsMarkedFromAnEarlierCaseChosenInTheGeneralL
         EXPECT_TRUE(card.saveAndClose());
     });
     EXPECT_EQ(column(current, "PR_POVTOR_NARUSH").toInt(), 1);
+}
+
+TEST_F(CaseCardTest, OffenderTabShowsTheFormOfTheSubjectAndKeepsBoth)
+{
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(1);
+        ASSERT_NE(card.offenderForm(), nullptr);
+        EXPECT_FALSE(card.offenderForm()->isLegal());
+        EXPECT_EQ(card.offenderForm()->binding().value(QStringLiteral("SEM")).toInt(), 2);  // a new case: not established
+        card.offenderForm()->binding().setValue(QStringLiteral("FAM"), QStringLiteral("Соколова"));
+        card.offenderForm()->binding().setValue(QStringLiteral("OTCH"), QStringLiteral("Ивановна"));
+
+        card.showTab(0);
+        card.subjectGroup()->setValue(0);
+        card.showTab(1);
+        ASSERT_TRUE(card.offenderForm()->isLegal());
+        // the head of the legal entity is the same columns: what was typed shows
+        EXPECT_EQ(card.offenderForm()->binding().value(QStringLiteral("FAM")).toString(), QStringLiteral("Соколова"));
+        card.offenderForm()->binding().setValue(QStringLiteral("NAIMUR"), QStringLiteral("ООО \"Ромашка\""));
+
+        card.showTab(0);
+        card.subjectGroup()->setValue(2);
+        card.showTab(1);
+        EXPECT_FALSE(card.offenderForm()->isLegal());
+        EXPECT_EQ(card.offenderForm()->binding().value(QStringLiteral("FAM")).toString(), QStringLiteral("Соколова"));
+        card.subjectGroup()->setValue(0);
+        card.showTab(1);
+        EXPECT_TRUE(card.saveAndClose()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    });
+    const int caseId = newestCase();
+    EXPECT_EQ(column(caseId, "NARUSHEN").toInt(), 0);
+    EXPECT_EQ(column(caseId, "FAM").toString(), QStringLiteral("Соколова"));
+    EXPECT_EQ(column(caseId, "SEX").toString(), QStringLiteral("Ж"));
+    EXPECT_EQ(column(caseId, "NAIMUR").toString(), QStringLiteral("ООО \"Ромашка\""));
+    EXPECT_EQ(column(caseId, "SEM").toInt(), 2);
 }
 
 } // namespace

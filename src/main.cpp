@@ -5,7 +5,6 @@
 
 #include "app/command_line_password.h"
 #include "app/startup.h"
-#include "cases/offender_form.h"
 #include "cases/tf_adress.h"
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
@@ -176,7 +175,6 @@ int main(int argc, char *argv[])
         zelvar::TfList::setCaseCardOpeners(
             {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },
              [](QWidget *caseFile, const QVariant &) { zelvar::TfReg_Prot::Edit_Doc(*zelvar::TDM::instance(), caseFile); }});
-        zelvar::OffenderForm::setEarlierCaseChooser(zelvar::earlierCaseChooser());
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

@@ -365,4 +365,16 @@ std::optional<Decimal> CaseRules::paidSum(int caseId)
     return toDecimal(row->front());
 }
 
+ListPreset CaseRules::earlierCasePreset(int narushen)
+{
+    ListPreset preset;
+    preset.columns = {QStringLiteral("ID"), QStringLiteral("DATA_RASS_PROT"), QStringLiteral("NAIMNARUSHITEL"),
+                      QStringLiteral("ADRESS"), QStringLiteral("NAIM_ST_SOCR"), QStringLiteral("VID_NAKAZAN"),
+                      QStringLiteral("SUMM_SHTRAF")};
+    preset.conditions = {narushen == 0 ? PresetCondition{QStringLiteral("NARUSHEN"), QStringLiteral("равно"), {0}}
+                                       : PresetCondition{QStringLiteral("NARUSHEN"), QStringLiteral("из перечня"), {1, 2}}};
+    preset.descendingBy = QStringLiteral("ID");
+    return preset;
+}
+
 } // namespace zelvar

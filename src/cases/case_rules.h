@@ -84,6 +84,12 @@ public:
     // (empty for an unknown case); nullopt when the database refused (told).
     std::optional<QVariantMap> offenderOf(const QVariant &caseId);
 
+    // The general list as the chooser of an earlier case whose offender a
+    // form loads: the cases of the same kind of subject (0 a legal entity,
+    // 1 or 2 a natural person or an official), newest first, with the
+    // columns that tell the offender.
+    static ListPreset earlierCasePreset(int narushen);
+
     // ---- repeated offence ----
     // The columns the general list shows for the check.
     static QStringList repeatCheckColumns();

@@ -1,5 +1,6 @@
 #include "cases/offender_form.h"
 
+#include "app/general_list.h"
 #include "cases/case_rules.h"
 #include "cases/tf_adress.h"
 #include "cases/tf_earlier_values.h"
@@ -24,12 +25,6 @@
 namespace zelvar {
 
 namespace {
-
-OffenderForm::EarlierCaseChooser &earlierCaseChooser()
-{
-    static OffenderForm::EarlierCaseChooser chooser;
-    return chooser;
-}
 
 bool s_choosingEarlierCase = false;
 
@@ -56,11 +51,6 @@ QToolButton *pickButton(QWidget *parent, const QString &name, const QString &hin
 }
 
 } // namespace
-
-void OffenderForm::setEarlierCaseChooser(EarlierCaseChooser chooser)
-{
-    earlierCaseChooser() = std::move(chooser);
-}
 
 OffenderForm::OffenderForm(TDM &dm, bool legal, QWidget *parent)
     : QWidget(parent)
@@ -221,10 +211,10 @@ void OffenderForm::loadEarlierCase()
         ui::dialogs().warning(this, QStringLiteral("Окно выбора сведений о правонарушителе уже открыто!"));
         return;
     }
-    if (!earlierCaseChooser())
+    if (!GeneralList::available())
         return;
     s_choosingEarlierCase = true;
-    const std::optional<QVariant> chosen = earlierCaseChooser()(window(), m_legal ? 0 : 2);
+    const std::optional<QVariant> chosen = GeneralList::choose(window(), CaseRules::earlierCasePreset(m_legal ? 0 : 2));
     s_choosingEarlierCase = false;
     if (!chosen || chosen->isNull() || !chosen->isValid())
         return;

@@ -30,11 +30,6 @@ class OffenderForm : public QWidget
 {
     Q_OBJECT
 public:
-    // Opens the list of earlier cases as a chooser for a subject (0 a legal
-    // entity, 2 a natural person or an official): the chosen case's ID, or
-    // nullopt when nothing was chosen. The program hands it over at start.
-    using EarlierCaseChooser = std::function<std::optional<QVariant>(QWidget *parent, int narushen)>;
-    static void setEarlierCaseChooser(EarlierCaseChooser chooser);
 
     ~OffenderForm() override;
 

@@ -25,6 +25,7 @@ struct ListPreset
 {
     QStringList columns;
     QList<PresetCondition> conditions;
+    QString descendingBy;  // a column the rows come in descending order of
 };
 
 } // namespace zelvar

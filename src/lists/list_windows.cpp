@@ -119,6 +119,8 @@ NavPreset navPreset(const ListPreset &preset)
         for (const QString &column : preset.columns)
             if (row(column) > 0)
                 nav.setCell(G::Group, row(column), G::MarkOut);
+        if (!preset.descendingBy.isEmpty() && row(preset.descendingBy) > 0)
+            nav.setCell(G::OrderBy, row(preset.descendingBy), G::MarkDesc);
         for (const PresetCondition &c : preset.conditions) {
             if (row(c.column) <= 0)
                 continue;
@@ -182,31 +184,6 @@ void registerGeneralListChooser()
                                       open = list;
                           return open != nullptr;
                       }});
-}
-
-NavPreset earlierCasePreset(int narushen)
-{
-    return [narushen](lists::TNavigator &nav) {
-        using G = lists::ConditionGrid;
-        auto row = [&nav](const char *naim) { return nav.FindRecQuery_ID(QString::fromLatin1(naim)) + 1; };
-        for (const char *shown : {"ID", "DATA_RASS_PROT", "NAIMNARUSHITEL", "ADRESS", "NAIM_ST_SOCR", "VID_NAKAZAN", "SUMM_SHTRAF"})
-            if (row(shown) > 0)
-                nav.setCell(G::Group, row(shown), G::MarkOut);
-        if (row("ID") > 0)
-            nav.setCell(G::OrderBy, row("ID"), G::MarkDesc);
-        if (const int subject = row("NARUSHEN"); subject > 0) {
-            const bool legal = narushen == 0;
-            nav.setCell(G::Where, subject, legal ? lists::cond::Equal : lists::cond::InList);
-            nav.setCell(G::Values, subject, legal ? QStringLiteral("0") : QStringLiteral("1/2"));
-        }
-    };
-}
-
-std::function<std::optional<QVariant>(QWidget *parent, int narushen)> earlierCaseChooser()
-{
-    return [](QWidget *parent, int narushen) {
-        return chooseFromList(parent, QStringLiteral("TfSpisok_All_Prot"), earlierCasePreset(narushen));
-    };
 }
 
 } // namespace zelvar

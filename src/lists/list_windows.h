@@ -49,12 +49,5 @@ std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className
 // (registerListWindows does it too).
 void registerGeneralListChooser();
 
-// The general list as the chooser of an earlier case whose offender an
-// offender form loads: the cases of the same kind of subject (narushen 0
-// a legal entity, 1 or 2 a natural person or an official), newest first,
-// with the columns that tell the offender. The chosen case's ID.
-std::function<std::optional<QVariant>(QWidget *parent, int narushen)> earlierCaseChooser();
-// The navigator cells of that chooser.
-NavPreset earlierCasePreset(int narushen);
 
 } // namespace zelvar

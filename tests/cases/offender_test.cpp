@@ -2,6 +2,7 @@
 // and store (and keep when the card switches between them), the sex that
 // follows the patronymic, the payer identifier, loading the offender of an
 // earlier case, and the pick lists of earlier values with their filter.
+#include "app/general_list.h"
 #include "app/tf_main.h"
 #include "base/decimal.h"
 #include "cases/case_rules.h"
@@ -51,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        OffenderForm::setEarlierCaseChooser({});
+        GeneralList::set({});
         DataModuleFixture::TearDown();
     }
 
@@ -384,17 +385,19 @@ TEST_F(OffenderTest, LoadingAnEarlierCaseFillsTheEditorsOfItsFormWithoutPosting)
                                     {"KPP", QStringLiteral("623001001")},
                                     {"NATIONALITY", russia}});
     const int current = storedCase({{"NARUSHEN", 2}, {"FAM", QStringLiteral("Прежний")}, {"NATIONALITY", QVariant()}});
-    QList<int> asked;
-    OffenderForm::setEarlierCaseChooser([&](QWidget *, int narushen) -> std::optional<QVariant> {
-        asked << narushen;
-        return earlier;
-    });
+    QList<QList<PresetCondition>> asked;
+    GeneralList::set({[&](QWidget *, const ListPreset &preset) -> std::optional<QVariant> {
+                          asked << preset.conditions;
+                          return earlier;
+                      },
+                      {}});
 
     openCard(current);
     TfFizLic natural(*dm);
     natural.binding().load();
     natural.loadButton()->click();
-    EXPECT_EQ(asked, QList<int>{2});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), CaseRules::earlierCasePreset(2).conditions);
     EXPECT_EQ(shown(natural, "FAM"), QStringLiteral("Белов"));
     EXPECT_EQ(shown(natural, "OTCH"), QStringLiteral("Олегович"));
     EXPECT_EQ(shown(natural, "SEX"), QStringLiteral("мужской"));
@@ -417,16 +420,18 @@ TEST_F(OffenderTest, LoadingAnEarlierCaseFillsTheEditorsOfItsFormWithoutPosting)
     TfUrLic legal(*dm);
     legal.binding().load();
     legal.loadButton()->click();
-    EXPECT_EQ(asked, (QList<int>{2, 0}));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.back(), CaseRules::earlierCasePreset(0).conditions);
     EXPECT_EQ(shown(legal, "NAIMUR"), QStringLiteral("ООО \"Ромашка\""));
     EXPECT_EQ(shown(legal, "KPP"), QStringLiteral("623001001"));
     EXPECT_EQ(shown(legal, "FAM"), QStringLiteral("Белов"));
 
     // cancelled: nothing changes; a second chooser while one is open: told
-    OffenderForm::setEarlierCaseChooser([&](QWidget *, int) -> std::optional<QVariant> {
-        legal.loadEarlierCase();
-        return std::nullopt;
-    });
+    GeneralList::set({[&](QWidget *, const ListPreset &) -> std::optional<QVariant> {
+                          legal.loadEarlierCase();
+                          return std::nullopt;
+                      },
+                      {}});
     type(legal, "NAIMUR", QStringLiteral("набрано"));
     legal.loadButton()->click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Окно выбора сведений о правонарушителе уже открыто!")});
@@ -488,7 +493,8 @@ TEST_F(OffenderTest, TheEarlierCaseChooserListsCasesOfTheSameKindOfSubject)
             list->action(QStringLiteral("actChoose"))->trigger();
             return dialog->result();
         });
-        const std::optional<QVariant> chosen = earlierCaseChooser()(main.get(), e.narushen);
+        const std::optional<QVariant> chosen =
+            chooseFromList(main.get(), QStringLiteral("TfSpisok_All_Prot"), navPreset(CaseRules::earlierCasePreset(e.narushen)));
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->toInt(), e.present.front());
         for (const int id : e.present)

@@ -35,6 +35,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -363,6 +364,8 @@ void sectionOpenDs(const Options &o)
 {
     auto att = fb::Attachment::attach(configFor(o).connectParams());
     std::vector<qint64> opens, bares;
+    QMap<QString, std::vector<qint64>> perDataset;
+    QMap<QString, QString> plans;
     size_t count = 0;
     const int rounds = std::max(3, o.runs / 5);
     for (int r = 0; r < rounds; ++r) {
@@ -385,16 +388,28 @@ void sectionOpenDs(const Options &o)
         fb::Transaction tr(*att, fb::TransactionOptions::readCommittedReadOnly());
         t.restart();
         for (Dataset *d : opened) {
+            QElapsedTimer one;
+            one.start();
             Raw raw(*att, tr, d->selectSql());
             for (const QString &p : raw.names())
                 raw.set(p, d->param(p));
             raw.run(tr, d->rowCount(), true);
+            perDataset[d->name()].push_back(one.nsecsElapsed());
+            plans[d->name()] = raw.plan();
         }
         bares.push_back(t.nsecsElapsed());
         tr.commit();
     }
     std::printf("OpenDs (%zu datasets), median of %d rounds\n", count, rounds);
     printRow("OpenDs", opens, bares);
+    // The statements that take the time, bare.
+    std::vector<std::pair<double, QString>> slowest;
+    for (auto it = perDataset.begin(); it != perDataset.end(); ++it)
+        slowest.emplace_back(stats(it.value()).median, it.key());
+    std::sort(slowest.rbegin(), slowest.rend());
+    for (size_t i = 0; i < std::min<size_t>(6, slowest.size()); ++i)
+        std::printf("    %-26s bare %9.3f ms  %s\n", qPrintable(slowest[i].second), slowest[i].first,
+                    qPrintable(plans[slowest[i].second].simplified().left(160)));
 }
 
 // ---- the case card ----
@@ -598,6 +613,7 @@ void sectionScroll(const Options &o)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures show as they come
     Options o;
     for (int i = 1; i < argc; ++i) {
         const QString opt = QString::fromLocal8Bit(argv[i]);

@@ -594,6 +594,10 @@ CREATE INDEX IDX_DOC_DELO_REG_ID ON DOC_DELO (ID_REG, ID);
 CREATE INDEX IDX_DOC_RASS_REG_ID ON DOC_RASS (ID_REG_POST, ID);
 CREATE INDEX IDX_FILE_DOC_REG_ID ON FILE_DOC (ID_REG, ID);
 CREATE DESCENDING INDEX IDX_REG_POST_ST_ID ON REG_POST (ID_SP_ST, ID);
+/* The payments list and the list of documents on review show the newest
+   first: without a descending index their first page sorts the whole table. */
+CREATE DESCENDING INDEX IDX_PAYMENTS_DATA_PAY_DESC ON PAYMENTS (DATA_PAY);
+CREATE DESCENDING INDEX IDX_OUT_DOC_DOC_DESC ON OUT_DOC (ID_DOC_DELO);
 
 /* ---------- generators ---------- */
 

@@ -2,7 +2,7 @@
    (REG_POST.NN) can be given to one case only, and the number of a case
    document (DOC_DELO.N_DOC) holds a protocol number (REG_POST.N_PROTOKOL,
    20 characters) whole. It also adds the indexes that the case card's
-   details need on a large database.
+   details and the newest-first lists need on a large database.
 
    Run it in the script window (or any isql-like tool) connected to the
    database, by one workstation while nobody else works in it.
@@ -23,9 +23,9 @@ ALTER TABLE DOC_DELO ALTER COLUMN N_DOC TYPE VARCHAR(20);
 
 ALTER TABLE REG_POST ADD CONSTRAINT UQ_REG_POST_NN UNIQUE (NN);
 
-/* Indexes that keep opening a case card as quick on a large database as
-   on a small one; each made only where it is missing, so the script can
-   be run again. */
+/* Indexes that keep opening a case card, the payments list and the list
+   of documents on review as quick on a large database as on a small one;
+   each made only where it is missing, so the script can be run again. */
 SET TERM ^ ;
 EXECUTE BLOCK AS
 BEGIN
@@ -37,6 +37,10 @@ BEGIN
     EXECUTE STATEMENT 'CREATE INDEX IDX_FILE_DOC_REG_ID ON FILE_DOC (ID_REG, ID)';
   IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_REG_POST_ST_ID')) THEN
     EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_REG_POST_ST_ID ON REG_POST (ID_SP_ST, ID)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_PAYMENTS_DATA_PAY_DESC')) THEN
+    EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_PAYMENTS_DATA_PAY_DESC ON PAYMENTS (DATA_PAY)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_OUT_DOC_DOC_DESC')) THEN
+    EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_OUT_DOC_DOC_DESC ON OUT_DOC (ID_DOC_DELO)';
 END^
 SET TERM ; ^
 

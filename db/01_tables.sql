@@ -585,6 +585,19 @@ CREATE INDEX IDX_PAYMENTS_DATA_PAY ON PAYMENTS (DATA_PAY);
 CREATE INDEX IDX_STRUCTURA_PARENT ON STRUCTURA (ID_PARENT);
 CREATE INDEX IDX_ADRESS_PARENT ON ADRESS (ID_PARENT);
 CREATE INDEX IDX_ZASEDAN_KOMISS_D ON ZASEDAN_KOMISS (D_KOMISS);
+/* The card's details read one case's rows in key order. With the foreign
+   key index alone the optimizer walks the whole primary key index in order
+   and filters it, which costs as much as the table is large; these let it
+   walk only the case's own entries. The same for the earlier texts of an
+   article, newest first. */
+CREATE INDEX IDX_DOC_DELO_REG_ID ON DOC_DELO (ID_REG, ID);
+CREATE INDEX IDX_DOC_RASS_REG_ID ON DOC_RASS (ID_REG_POST, ID);
+CREATE INDEX IDX_FILE_DOC_REG_ID ON FILE_DOC (ID_REG, ID);
+CREATE DESCENDING INDEX IDX_REG_POST_ST_ID ON REG_POST (ID_SP_ST, ID);
+/* The payments list and the list of documents on review show the newest
+   first: without a descending index their first page sorts the whole table. */
+CREATE DESCENDING INDEX IDX_PAYMENTS_DATA_PAY_DESC ON PAYMENTS (DATA_PAY);
+CREATE DESCENDING INDEX IDX_OUT_DOC_DOC_DESC ON OUT_DOC (ID_DOC_DELO);
 
 /* ---------- generators ---------- */
 

@@ -1,7 +1,8 @@
 /* Brings a database of schema version 2.2.9 to 2.3.0: a case number
    (REG_POST.NN) can be given to one case only, and the number of a case
    document (DOC_DELO.N_DOC) holds a protocol number (REG_POST.N_PROTOKOL,
-   20 characters) whole.
+   20 characters) whole. It also adds the indexes that the case card's
+   details and the newest-first lists need on a large database.
 
    Run it in the script window (or any isql-like tool) connected to the
    database, by one workstation while nobody else works in it.
@@ -21,6 +22,29 @@ SET AUTODDL ON;
 ALTER TABLE DOC_DELO ALTER COLUMN N_DOC TYPE VARCHAR(20);
 
 ALTER TABLE REG_POST ADD CONSTRAINT UQ_REG_POST_NN UNIQUE (NN);
+
+/* Indexes that keep opening a case card, the payments list and the list
+   of documents on review as quick on a large database as on a small one;
+   each made only where it is missing, so the script can be run again. */
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_DOC_DELO_REG_ID')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX IDX_DOC_DELO_REG_ID ON DOC_DELO (ID_REG, ID)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_DOC_RASS_REG_ID')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX IDX_DOC_RASS_REG_ID ON DOC_RASS (ID_REG_POST, ID)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_FILE_DOC_REG_ID')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX IDX_FILE_DOC_REG_ID ON FILE_DOC (ID_REG, ID)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_REG_POST_ST_ID')) THEN
+    EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_REG_POST_ST_ID ON REG_POST (ID_SP_ST, ID)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_PAYMENTS_DATA_PAY_DESC')) THEN
+    EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_PAYMENTS_DATA_PAY_DESC ON PAYMENTS (DATA_PAY)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_OUT_DOC_DOC_DESC')) THEN
+    EXECUTE STATEMENT 'CREATE DESCENDING INDEX IDX_OUT_DOC_DOC_DESC ON OUT_DOC (ID_DOC_DELO)';
+END^
+SET TERM ; ^
+
+COMMIT;
 
 UPDATE PARAMS SET VALUE_PARAM = '2.3.0'
  WHERE NAME IN ('Ver_DB', 'Ver_Prog')

@@ -283,6 +283,17 @@ TEST(Schema, UpgradeScriptBringsTheLastVersionUp)
     auto att = fb::Attachment::attach(p);
     // the database as the last version made it
     run(*att, QStringLiteral("alter table REG_POST drop constraint UQ_REG_POST_NN"));
+    const QStringList newIndexes{QStringLiteral("IDX_DOC_DELO_REG_ID"), QStringLiteral("IDX_DOC_RASS_REG_ID"),
+                                  QStringLiteral("IDX_FILE_DOC_REG_ID"), QStringLiteral("IDX_REG_POST_ST_ID"),
+                                  QStringLiteral("IDX_PAYMENTS_DATA_PAY_DESC"), QStringLiteral("IDX_OUT_DOC_DOC_DESC")};
+    for (const QString &index : newIndexes)
+        run(*att, QStringLiteral("drop index ") + index);
+    const auto indexesMade = [&] {
+        int made = 0;
+        for (const QString &index : newIndexes)
+            made += scalar(*att, QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = :N"), {{"N", index}}).toInt();
+        return made;
+    };
     run(*att, QStringLiteral("update PARAMS set VALUE_PARAM = '2.2.9' where NAME in ('Ver_DB', 'Ver_Prog')"));
     const QString add = QStringLiteral("insert into REG_POST (ID, NN, STATUS_DELO) values (gen_id(GEN_REG_POST_ID, 1), 7, 0) returning ID");
     scalar(*att, add);
@@ -302,8 +313,9 @@ TEST(Schema, UpgradeScriptBringsTheLastVersionUp)
     EXPECT_EQ(version(), QStringLiteral("2.2.9"));
 
     run(*att, QStringLiteral("update REG_POST set NN = 8 where ID = :ID"), {{"ID", second}});
-    EXPECT_TRUE(upgrade().ok());
+    EXPECT_TRUE(upgrade().ok());  // the indexes made by the first run are not made twice
     EXPECT_TRUE(constrained());
+    EXPECT_EQ(indexesMade(), int(newIndexes.size()));
     // a case document's number takes a protocol number whole
     EXPECT_EQ(scalar(*att, QStringLiteral("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF join RDB$FIELDS F "
                                           "on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'DOC_DELO' "

@@ -121,12 +121,14 @@ const DatasetDeclaration kDatasets[] = {
 };
 
 // The fixed opening order of the shared data after the record-limited lists.
+// The issuing authorities entered before are not among them: a distinct
+// over every case, it is read when its pick list opens.
 const char *const kOpenOrder[] = {
     "dSp_AdmK", "dSp_Dolgnost_AdmK_SYS", "dSp_Dolgnost_Org", "dSp_ORG", "dTemplet", "dSpisok_Admk",
     "dSPISOK_ADMK_STRUCTURE_KOMISS", "dSpisok_Komiss", "dSTRUCTURE_KOMISS", "dSp_Poluchat", "dSp_Bank", "dSp_KBK",
     "dSp_SSP", "dSp_Upolnom", "dSp_Upolnom_Rass", "dSp_Podrazdelen", "dSp_Doc", "dSp_Punkt", "dSp_Street",
     "dSp_Stat", "dSP_Stat_koAP", "dAdress", "dSpisok_Structura", "dSpisok_Structura2", "dStructura",
-    "dPasp_Vidan", "dSp_Doc_Rass", "dSp_Pr_Otlogen_Rass", "dSp_Vid_Doc_Delo", "dDoc_Rass", "dSp_Obst_Otyag",
+    "dSp_Doc_Rass", "dSp_Pr_Otlogen_Rass", "dSp_Vid_Doc_Delo", "dDoc_Rass", "dSp_Obst_Otyag",
     "dStatus_Delo", "dSp_Doc_Pay", "dSP_Nationality", "dSet_nav", "dHelp", "dSP_Osnovan_okonchan_IP", "dIP",
 };
 

@@ -70,6 +70,9 @@ void GridFrozenColumns::createView()
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);  // the grid decides
     m_view->viewport()->installEventFilter(this);
     m_grid->viewport()->stackUnder(m_view);
+    // What the grid's owner does on a double-click (open the row) answers
+    // on the frozen columns too.
+    connect(m_view, &QAbstractItemView::doubleClicked, m_grid, &QAbstractItemView::doubleClicked);
 
     connect(m_view->verticalScrollBar(), &QAbstractSlider::valueChanged, m_grid->verticalScrollBar(),
             &QAbstractSlider::setValue);

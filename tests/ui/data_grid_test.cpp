@@ -252,6 +252,15 @@ TEST_F(DataGridTest, FrozenColumnsStayWhenTheGridScrollsSideways)
     grid->setCurrentIndex(model->index(4, col("NAME")));
     EXPECT_GT(grid->verticalScrollBar()->value(), 0);
     EXPECT_EQ(overlay->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+
+    // a double-click on a frozen cell is the grid's double-click (a list opens its row)
+    QModelIndex opened;
+    QObject::connect(grid.get(), &QAbstractItemView::doubleClicked, grid.get(), [&](const QModelIndex &index) { opened = index; });
+    const QModelIndex cell = model->index(4, col("ID"));
+    const QPoint at = overlay->visualRect(cell).center();
+    QTest::mouseClick(overlay->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(overlay->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(opened, cell);
 }
 
 TEST_F(DataGridTest, RowsAndTitlesOfSeveralLines)

@@ -7,6 +7,7 @@
 #include "data/unit_of_work.h"
 #include "text/plural.h"
 #include "ui/command_toolbar.h"
+#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_lookup_delegate.h"
@@ -38,21 +39,11 @@ TfAdd_Oplat::TfAdd_Oplat(TDM &dm, QWidget *parent)
     // a moment ago and the detail's delayed follow has not come yet.
     m_payments->isOpen() ? m_payments->refresh() : m_payments->open();
 
-    m_toolBar = new ui::CommandToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setIconSize(QSize(20, 20));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const ui::GridWindowBody body = ui::makeGridWindowBody(this);
+    m_toolBar = body.toolBar;
+    m_grid = body.grid;
     buildToolBar();
-
-    m_grid = new ui::DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("Grid"));
     buildGrid();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_grid, 1);
 
     resize(sizeHint());
     storage().load();  // a remembered size wins over the first one

@@ -3,6 +3,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "reference/find_dialog.h"
+#include "ui/grid_window.h"
 #include "ui/command_toolbar.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
@@ -65,10 +66,9 @@ TfEarlierValues::TfEarlierValues(TDM &dm, EarlierValues which, const QVariant &a
     if (d.byArticle)
         m_dataset->setParam(QStringLiteral("ID_SP_ST"), article);
 
-    auto *toolBar = new ui::CommandToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar"));
-    toolBar->setIconSize(QSize(20, 20));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const ui::GridWindowBody body = ui::makeGridWindowBody(this);
+    ui::CommandToolBar *toolBar = body.toolBar;
+    m_grid = body.grid;
     m_choose = toolBar->addCommand({.text = QStringLiteral("Выбрать"), .icon = ui::CommandIcon::Choose,
                                     .key = QKeySequence(Qt::CTRL | Qt::Key_Left), .name = QStringLiteral("actChoose")},
                                    this, &TfEarlierValues::choose);
@@ -80,8 +80,6 @@ TfEarlierValues::TfEarlierValues(TDM &dm, EarlierValues which, const QVariant &a
             setFilter(on);
     });
 
-    m_grid = new ui::DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setDatasetModel(dm.model(QString::fromLatin1(d.dataset)));
     m_grid->setColumns({{m_column, QString::fromUtf8(d.title), -1, true}});
     m_grid->setReadOnly(true);
@@ -90,12 +88,6 @@ TfEarlierValues::TfEarlierValues(TDM &dm, EarlierValues which, const QVariant &a
     m_grid->setRowLines(d.byArticle ? 3 : 1);
     m_grid->setWordWrap(true);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &TfEarlierValues::choose);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolBar);
-    layout->addWidget(m_grid, 1);
 
     reread();
     resize(sizeHint());

@@ -4,6 +4,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "ui/command_toolbar.h"
+#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_lookup_delegate.h"
@@ -34,21 +35,11 @@ TfSpisok_Doc_Rass::TfSpisok_Doc_Rass(TDM &dm, QWidget *parent)
     // a moment ago and the detail's delayed follow has not come yet.
     m_documents->isOpen() ? m_documents->refresh() : m_documents->open();
 
-    m_toolBar = new ui::CommandToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setIconSize(QSize(20, 20));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const ui::GridWindowBody body = ui::makeGridWindowBody(this);
+    m_toolBar = body.toolBar;
+    m_grid = body.grid;
     buildToolBar();
-
-    m_grid = new ui::DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("Grid"));
     buildGrid();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_grid, 1);
 
     int width = m_grid->verticalHeader()->sizeHint().width() + 2 * m_grid->frameWidth() + 4;
     for (const ui::DataGrid::Column &c : m_grid->columns())

@@ -9,6 +9,7 @@
 #include "reference/directory_edit_dialog.h"
 #include "reference/find_dialog.h"
 #include "text/plural.h"
+#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_header.h"
@@ -102,14 +103,10 @@ TfDirectory::TfDirectory(const DirectoryDescription &description, Mode mode, QWi
     if (m_dataset && !m_dataset->isOpen())
         m_dataset->open();
 
-    m_toolBar = new ui::CommandToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setIconSize(QSize(20, 20));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const ui::GridWindowBody body = ui::makeGridWindowBody(this);
+    m_toolBar = body.toolBar;
+    m_grid = body.grid;
     buildToolBar();
-
-    m_grid = new ui::DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("Grid"));
     buildGrid();
 
     auto *statusBar = new QStatusBar(this);
@@ -118,12 +115,7 @@ TfDirectory::TfDirectory(const DirectoryDescription &description, Mode mode, QWi
     m_status->setObjectName(QStringLiteral("Status"));
     statusBar->addWidget(m_status, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(statusBar);
+    body.layout->addWidget(statusBar);
 
     setChooseEnabled(description.chooseEnabled);
     updateStatus();

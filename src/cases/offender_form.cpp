@@ -102,6 +102,19 @@ QWidget *OffenderForm::address(const QString &field, const QString &label, int c
     return withButton(editor, button);
 }
 
+void OffenderForm::addNameRows(FieldGrid &grid)
+{
+    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 20);
+    QWidget *first = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 20);
+    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 20);
+    QComboBox *sexBox = sex(QStringLiteral(" Пол "));
+    grid.row(label(QStringLiteral("Фамилия"), fam), fam);
+    grid.row(label(QStringLiteral("Имя"), first), first);
+    grid.row(label(QStringLiteral("Отчество"), otch), otch);
+    grid.row(label(QStringLiteral(" Пол "), sexBox), sexBox);
+    grid.layout()->setAlignment(sexBox, Qt::AlignLeft);
+}
+
 QComboBox *OffenderForm::sex(const QString &label)
 {
     QComboBox *box = m_binding->addValues(QStringLiteral("SEX"), label,

@@ -13,6 +13,10 @@ class QPushButton;
 class QToolButton;
 
 namespace zelvar {
+class FieldGrid;
+}
+
+namespace zelvar {
 
 class TDM;
 namespace ui {
@@ -68,6 +72,9 @@ protected:
     ui::LookupBox *documentKind(const QString &label);
     ui::LookupBox *citizenship(const QString &label);
     QWidget *issuedBy(const QString &label, int chars);
+    // The surname, name, patronymic and sex of a person, one a row: the
+    // offender's own or the head's of a legal entity.
+    void addNameRows(FieldGrid &grid);
     // The row of the payer identifier and its two buttons.
     QWidget *payerIdRow();
     // The row of "Загрузить сведения", right-aligned.

@@ -20,19 +20,11 @@ TfFizLic::TfFizLic(TDM &dm, QWidget *parent)
     // ---- left: the person and the identity document ----
     auto *person = new QWidget(this);
     FieldGrid personGrid(person);
-    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 20);
-    QWidget *name = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 20);
-    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 20);
-    QComboBox *sexBox = sex(QStringLiteral(" Пол "));
+    addNameRows(personGrid);
     QWidget *born = date(QStringLiteral("DATA_ROJDEN"), QStringLiteral("Дата рождения"));
     QWidget *bornAt = text(QStringLiteral("M_ROJDEN"), QStringLiteral("Место рождения"), 20);
     ui::LookupBox *country = citizenship(QStringLiteral("Гражданство"));
-    personGrid.row(label(QStringLiteral("Фамилия"), fam), fam);
-    personGrid.row(label(QStringLiteral("Имя"), name), name);
-    personGrid.row(label(QStringLiteral("Отчество"), otch), otch);
-    personGrid.row(label(QStringLiteral(" Пол "), sexBox), sexBox);
     personGrid.row(label(QStringLiteral("Дата рождения"), born), born);
-    personGrid.layout()->setAlignment(sexBox, Qt::AlignLeft);
     personGrid.layout()->setAlignment(born, Qt::AlignLeft);
     personGrid.row(label(QStringLiteral("Место рождения"), bornAt), bornAt);
     personGrid.row(label(QStringLiteral("Гражданство"), country), country);

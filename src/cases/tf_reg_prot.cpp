@@ -567,7 +567,10 @@ bool TfReg_Prot::checkRepeatedOffence(const QVariant &hearingDate)
     const std::optional<QList<PresetCondition>> conditions = m_rules.repeatCheckConditions(hearingDate);
     if (!conditions)
         return false;
-    const std::optional<QVariant> chosen = GeneralList::choose(this, {CaseRules::repeatCheckColumns(), *conditions});
+    ListPreset preset;
+    preset.columns = CaseRules::repeatCheckColumns();
+    preset.conditions = *conditions;
+    const std::optional<QVariant> chosen = GeneralList::choose(this, preset);
     if (!chosen || !editing())
         return false;
     m_record->setValue(QStringLiteral("PR_POVTOR_NARUSH"), 1);

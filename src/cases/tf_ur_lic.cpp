@@ -51,15 +51,7 @@ TfUrLic::TfUrLic(TDM &dm, QWidget *parent)
     // ---- right: the head ----
     auto *head = new QGroupBox(QStringLiteral("Ф.И.О. руководителя юридического лица (законного представителя)"), this);
     FieldGrid headGrid(head);
-    QWidget *fam = text(QStringLiteral("FAM"), QStringLiteral("Фамилия"), 20);
-    QWidget *first = text(QStringLiteral("NAME"), QStringLiteral("Имя"), 20);
-    QWidget *otch = text(QStringLiteral("OTCH"), QStringLiteral("Отчество"), 20);
-    QComboBox *sexBox = sex(QStringLiteral(" Пол "));
-    headGrid.row(label(QStringLiteral("Фамилия"), fam), fam);
-    headGrid.row(label(QStringLiteral("Имя"), first), first);
-    headGrid.row(label(QStringLiteral("Отчество"), otch), otch);
-    headGrid.row(label(QStringLiteral(" Пол "), sexBox), sexBox);
-    headGrid.layout()->setAlignment(sexBox, Qt::AlignLeft);
+    addNameRows(headGrid);
 
     auto *document = new QGroupBox(
         QStringLiteral("Документ, удостоверяющий личность руководителя юридического лица (законного представителя)"), this);

@@ -326,8 +326,9 @@ TEST_F(CaseCardTest, RepeatedOffenceIsMarkedFromAnEarlierCaseChosenInTheGeneralL
                     return int(QDialog::Rejected);
                 EXPECT_EQ(general->description().className, QStringLiteral("TfSpisok_All_Prot"));
                 EXPECT_EQ(general->dataset()->rowCount(), 1);
-                if (general->dataset()->rowCount() > 0)
+                if (general->dataset()->rowCount() > 0) {
                     EXPECT_EQ(general->dataset()->value(0, QStringLiteral("ID")).toInt(), earlier);
+                }
                 if (!choose)
                     return int(QDialog::Rejected);
                 general->action(QStringLiteral("actChoose"))->trigger();

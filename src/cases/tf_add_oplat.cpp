@@ -7,11 +7,11 @@
 #include "data/unit_of_work.h"
 #include "text/plural.h"
 #include "ui/command_toolbar.h"
-#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_lookup_delegate.h"
 #include "ui/grid_row_selection.h"
+#include "ui/grid_window.h"
 
 #include <QDate>
 #include <QHeaderView>

@@ -2,9 +2,10 @@
 
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "data/sql_text.h"
 #include "reference/find_dialog.h"
-#include "ui/grid_window.h"
 #include "ui/command_toolbar.h"
+#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_header.h"
@@ -39,18 +40,6 @@ const ListDescription &describe(EarlierValues which)
          "dComent_Prekr", "COMENT_PREKR", true},
     };
     return lists[int(which)];
-}
-
-// "%" and "_" typed by the user are searched for as they are.
-QString likeEscaped(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
 }
 
 } // namespace
@@ -159,7 +148,7 @@ bool TfEarlierValues::applyFilter(const QString &text)
 {
     // The pattern is bound as a text of its own length (a long one finds
     // nothing rather than being refused for the column's width).
-    const QString pattern = QStringLiteral("%") + likeEscaped(text.toUpper()) + QStringLiteral("%");
+    const QString pattern = sqltext::containsPattern(text.toUpper());
     const QString condition = QStringLiteral("upper(%1) like upper(cast(:p_Filter as varchar(%2))) escape '\\'")
                                   .arg(m_column)
                                   .arg(std::clamp(int(pattern.size()), 1, 8000));

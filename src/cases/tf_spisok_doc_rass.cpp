@@ -4,10 +4,10 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "ui/command_toolbar.h"
-#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_lookup_delegate.h"
+#include "ui/grid_window.h"
 #include "ui/record_navigator.h"
 
 #include <QHeaderView>

@@ -488,25 +488,26 @@ void TDM::Close_ds(PendingAtClose pending)
 
 std::optional<QVariantList> TDM::readRow(const QString &objectName, const QString &sql, const QVariantMap &params)
 {
-    try {
-        fb::Transaction &tr = readTransaction();
-        fb::Statement st(attachment(), tr, sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            st.setParam(it.key(), it.value());
-        st.execute(tr);
-        std::optional<QVariantList> row;
-        if (st.fetch())
-            row = st.row();
-        st.close();
-        tr.commitRetaining();
-        return row;
-    } catch (const fb::Error &e) {
-        databaseError(objectName, e);
+    std::optional<QVariantList> row;
+    if (!readFirst(objectName, sql, params, [&](const QVariantList &values, const std::vector<fb::ColumnInfo> &) { row = values; }))
         return std::nullopt;
-    }
+    return row;
 }
 
 std::optional<QVariantMap> TDM::readRecord(const QString &objectName, const QString &sql, const QVariantMap &params)
+{
+    QVariantMap record;
+    const bool read = readFirst(objectName, sql, params, [&](const QVariantList &row, const std::vector<fb::ColumnInfo> &columns) {
+        for (size_t i = 0; i < columns.size() && i < size_t(row.size()); ++i)
+            record.insert(columns[i].alias.toUpper(), row[qsizetype(i)]);
+    });
+    if (!read)
+        return std::nullopt;
+    return record;
+}
+
+bool TDM::readFirst(const QString &objectName, const QString &sql, const QVariantMap &params,
+                    const std::function<void(const QVariantList &, const std::vector<fb::ColumnInfo> &)> &onRow)
 {
     try {
         fb::Transaction &tr = readTransaction();
@@ -514,19 +515,14 @@ std::optional<QVariantMap> TDM::readRecord(const QString &objectName, const QStr
         for (auto it = params.begin(); it != params.end(); ++it)
             st.setParam(it.key(), it.value());
         st.execute(tr);
-        QVariantMap record;
-        if (st.fetch()) {
-            const QVariantList row = st.row();
-            const std::vector<fb::ColumnInfo> &columns = st.columns();
-            for (size_t i = 0; i < columns.size() && i < size_t(row.size()); ++i)
-                record.insert(columns[i].alias.toUpper(), row[qsizetype(i)]);
-        }
+        if (st.fetch())
+            onRow(st.row(), st.columns());
         st.close();
         tr.commitRetaining();
-        return record;
+        return true;
     } catch (const fb::Error &e) {
         databaseError(objectName, e);
-        return std::nullopt;
+        return false;
     }
 }
 

@@ -18,6 +18,7 @@ namespace fb {
 class Attachment;
 class Transaction;
 class Statement;
+struct ColumnInfo;
 } // namespace fb
 
 namespace zelvar {
@@ -153,6 +154,10 @@ private:
     void onLostConnection();
     void tryReconnect();
     std::optional<int> readNumber(const QString &objectName, const QString &sql);
+    // Runs a query in the read transaction and hands its first row, if
+    // any, to onRow; false (told) when the database refused.
+    bool readFirst(const QString &objectName, const QString &sql, const QVariantMap &params,
+                   const std::function<void(const QVariantList &, const std::vector<fb::ColumnInfo> &)> &onRow);
     bool setNumber(const QString &objectName, const QString &sql, const QString &param, int value);
 
     static TDM *s_instance;

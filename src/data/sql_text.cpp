@@ -99,4 +99,15 @@ QString addCondition(const QString &select, const QString &condition)
     return select + QStringLiteral(" where ") + condition;
 }
 
+QString containsPattern(const QString &text)
+{
+    QString out = QStringLiteral("%");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out + QLatin1Char('%');
+}
+
 } // namespace zelvar::sqltext

@@ -9,4 +9,8 @@ namespace zelvar::sqltext {
 // the condition never lands inside a subquery, a literal or a comment.
 QString addCondition(const QString &select, const QString &condition);
 
+// The pattern of a LIKE ... ESCAPE '\' that finds text anywhere in a
+// value: "%" and "_" typed by the user are searched for as they are.
+QString containsPattern(const QString &text);
+
 } // namespace zelvar::sqltext

@@ -2,19 +2,20 @@
 
 #include "app/form_storage.h"
 #include "app/tf_help.h"
+#include "base/ini_file.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
-#include "base/ini_file.h"
+#include "data/sql_text.h"
 #include "reference/directory_edit_dialog.h"
 #include "reference/find_dialog.h"
 #include "text/plural.h"
-#include "ui/grid_window.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_header.h"
 #include "ui/grid_item_delegate.h"
 #include "ui/grid_row_selection.h"
+#include "ui/grid_window.h"
 #include "ui/input_checks.h"
 #include "ui/record_navigator.h"
 
@@ -78,18 +79,6 @@ private:
     ColumnDescription m_column;
     QPointer<Dataset> m_source;
 };
-
-// "%" and "_" typed by the user are searched for as they are.
-QString likeEscaped(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -381,7 +370,7 @@ bool TfDirectory::applyFilter(const QString &text)
     // Bound as text of its own length, not the column's (a longer text
     // finds nothing rather than failing), and upper-cased by the database,
     // whose upper case stays in the code page.
-    const QString pattern = QStringLiteral("%") + likeEscaped(text) + QStringLiteral("%");
+    const QString pattern = sqltext::containsPattern(text);
     m_dataset->setMainCondition(QStringLiteral("upper(%1) like upper(cast(:p_Filter as varchar(%2))) escape '\\'")
                                     .arg(m_description.searchField)
                                     .arg(std::clamp(int(pattern.size()), 1, 32765)));

@@ -150,7 +150,7 @@ TEST(Startup, CommandLinePasswordComesFromTheEnvironmentOrAPrompt)
 
 TEST(Startup, VersionGateSendsToTheScriptWindow)
 {
-    for (const QString version : {QStringLiteral("2.2.9"), QStringLiteral("2.2.9 "), QStringLiteral("2.2.10")}) {
+    for (const QString &version : {QStringLiteral("2.2.9"), QStringLiteral("2.2.9 "), QStringLiteral("2.2.10")}) {
         const QString db = tempFolder() + QStringLiteral("/gate.fdb");
         QFile::remove(db);
         fb::ConnectParams p;

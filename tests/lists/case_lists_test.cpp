@@ -214,8 +214,9 @@ TEST_F(CaseListsTest, CallersOpenTheCaseFilePreFilteredOrChooseFromIt)
         });
         const std::optional<QVariant> chosen = chooseFromList(main.get(), QStringLiteral("TfSpisok"), preset);
         EXPECT_EQ(chosen.has_value(), choose);
-        if (choose && chosen)
+        if (choose && chosen) {
             EXPECT_EQ(chosen->toInt(), two);
+        }
     }
 }
 

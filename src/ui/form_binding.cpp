@@ -340,7 +340,8 @@ void FormBinding::write(const Binding &b, const QVariant &v)
     if (auto *check = qobject_cast<QCheckBox *>(e))
         check->setChecked(!null && v.toInt() != 0);
     else if (!null && v.metaType() == QMetaType::fromType<Decimal>())
-        static_cast<QLineEdit *>(e)->setText(v.value<Decimal>().toString());
+        // The decimal comma the user reads and types everywhere else.
+        static_cast<QLineEdit *>(e)->setText(v.value<Decimal>().toString().replace(QLatin1Char('.'), QLatin1Char(',')));
     else
         static_cast<QLineEdit *>(e)->setText(null ? QString() : v.toString());
 }

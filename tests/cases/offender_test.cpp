@@ -149,7 +149,7 @@ TEST_F(OffenderTest, FormsLoadAndStoreTheRecordAndKeepValuesWhenSwitched)
     EXPECT_EQ(shown(natural, "FAM"), QStringLiteral("Орлова"));
     EXPECT_EQ(shown(natural, "SEX"), QStringLiteral("женский"));
     EXPECT_EQ(shown(natural, "SEM"), QStringLiteral("Нет"));  // stored 0 is the second choice
-    EXPECT_EQ(shown(natural, "ZP"), QStringLiteral("15000.50"));
+    EXPECT_EQ(shown(natural, "ZP"), QStringLiteral("15000,50"));
     EXPECT_EQ(shown(natural, "IGDV"), QStringLiteral("2"));
     EXPECT_EQ(shown(natural, "DOC"), QStringLiteral("Паспорт гражданина РФ"));
     EXPECT_EQ(shown(natural, "NATIONALITY"), QStringLiteral("Россия"));
@@ -176,7 +176,7 @@ TEST_F(OffenderTest, FormsLoadAndStoreTheRecordAndKeepValuesWhenSwitched)
     EXPECT_EQ(shown(natural, "INN"), QStringLiteral("6229012345"));
     EXPECT_EQ(shown(natural, "SEX"), QStringLiteral("мужской"));
     EXPECT_EQ(shown(natural, "SEM"), QStringLiteral("Не установл."));
-    EXPECT_EQ(shown(natural, "ZP"), QStringLiteral("17250.50"));
+    EXPECT_EQ(shown(natural, "ZP"), QStringLiteral("17250,50"));
 
     // the forms never post: the card does
     EXPECT_EQ(card().state(), Dataset::State::Edit);
@@ -404,7 +404,7 @@ TEST_F(OffenderTest, LoadingAnEarlierCaseFillsTheEditorsOfItsFormWithoutPosting)
     EXPECT_EQ(shown(natural, "DOC"), QStringLiteral("Паспорт гражданина РФ"));
     EXPECT_EQ(shown(natural, "PASP_VIDAN"), QStringLiteral("ОВД Советского района"));
     EXPECT_EQ(shown(natural, "SEM"), QStringLiteral("Да"));
-    EXPECT_EQ(shown(natural, "ZP"), QStringLiteral("32000.00"));
+    EXPECT_EQ(shown(natural, "ZP"), QStringLiteral("32000,00"));
     EXPECT_EQ(natural.binding().value(QStringLiteral("DATA_ROJDEN")).toDate(), QDate(1975, 2, 3));
     EXPECT_EQ(shown(natural, "INN"), QString());          // not among the natural person's columns
     EXPECT_EQ(shown(natural, "NATIONALITY"), QString());  // nor the citizenship

@@ -82,10 +82,11 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || !m_dataset)
+    // A title cut by a narrow column is read whole in its tool tip.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !m_dataset)
         return QVariant();
     if (orientation == Qt::Vertical)
-        return section + 1;
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     if (section < 0 || section >= int(m_dataset->fields().size()))
         return QVariant();
     const QString &name = m_dataset->fields()[size_t(section)].name;

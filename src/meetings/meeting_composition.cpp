@@ -5,6 +5,8 @@
 #include "data/dataset_model.h"
 #include "data/unit_of_work.h"
 
+#include <QStringList>
+
 namespace zelvar {
 
 namespace {
@@ -29,7 +31,17 @@ MeetingComposition::MeetingComposition(TDM &dm)
     if (!members->isOpen())
         members->open();
     m_copy->addLookup(QStringLiteral("Dolgnost"), kMember, members, kId, QStringLiteral("Naim_Dolgn"));
-    m_copy->addLookup(QStringLiteral("FIO"), kMember, members, kId, QStringLiteral("FAM_AK"));
+    // The whole name: two members may share a surname.
+    m_copy->addCalculated(QStringLiteral("FIO"), [members](const Dataset &copy, int row) -> QVariant {
+        const int found = members->findRow(kId, copy.value(row, kMember));
+        if (found < 0)
+            return QVariant();
+        QStringList parts;
+        for (const char *column : {"FAM_AK", "NAME_AK", "OTCH_AK"})
+            parts << members->value(found, QString::fromLatin1(column)).toString().trimmed();
+        parts.removeAll(QString());
+        return parts.join(QLatin1Char(' '));
+    });
     m_model = std::make_unique<DatasetModel>(m_copy.get());
 }
 

@@ -14,7 +14,8 @@ class TDM;
 
 // The composition of one meeting as its window edits it: the working copy
 // mtStructure_Komiss of the meeting's rows of STRUCTURE_KOMISS, with the
-// member's position and surname looked up in the members' directory.
+// member's position (Dolgnost) and full name (FIO) from the members'
+// directory.
 // Added members, participation marks and deletions stay in the copy until
 // apply() writes them all in one unit of work: all reach the database or
 // none does, and a refused apply keeps them in the copy for another try.

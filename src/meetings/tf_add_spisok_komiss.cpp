@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -35,6 +36,7 @@ TfAdd_Spisok_Komiss::TfAdd_Spisok_Komiss(TDM &dm, MeetingRules &rules, QWidget *
 {
     setObjectName(QStringLiteral("TfAdd_Spisok_Komiss"));
     setWindowTitle(QStringLiteral("Ввод/редактирование заседания комиссии"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_binding = new ui::FormBinding(m_meetings, this);
 
     m_date = new ui::DateEdit(this);
@@ -44,12 +46,12 @@ TfAdd_Spisok_Komiss::TfAdd_Spisok_Komiss(TDM &dm, MeetingRules &rules, QWidget *
     m_time->setObjectName(QStringLiteral("D_KOMISS_TIME"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 48);
+    m_time->setFixedWidth(m_date->lineEdit()->sizeHint().width());
 
     m_number = new QSpinBox(this);
     m_number->setRange(0, INT_MAX);
     m_number->setSpecialValueText(QStringLiteral(" "));  // no number yet
-    m_number->setMinimumWidth(m_number->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 48);
+    m_number->setFixedWidth(m_date->lineEdit()->sizeHint().width());
     m_binding->bind(kNumber, QStringLiteral("Порядковый номер заседания Административной комиссии"), m_number);
 
     m_next = new QToolButton(this);
@@ -73,8 +75,7 @@ TfAdd_Spisok_Komiss::TfAdd_Spisok_Komiss(TDM &dm, MeetingRules &rules, QWidget *
     numberRow->addWidget(m_current);
     numberRow->addStretch(1);
     form->addRow(QStringLiteral("Порядковый номер заседания Административной комиссии"), numberRow);
-    for (QWidget *w : {static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_time)})
-        w->setMaximumWidth(std::max(w->sizeHint().width(), m_number->minimumWidth()) + 60);
+    m_date->setMaximumWidth(m_date->sizeHint().width());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

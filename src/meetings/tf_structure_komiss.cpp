@@ -10,6 +10,7 @@
 #include "ui/command_toolbar.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
+#include "ui/grid_frozen_columns.h"
 #include "ui/grid_header.h"
 #include "ui/grid_item_delegate.h"
 #include "ui/grid_row_selection.h"
@@ -147,7 +148,7 @@ void TfStructure_Komiss::buildGrid()
     m_grid->setDatasetModel(m_composition.model());
     m_grid->setColumns({
         {QStringLiteral("Dolgnost"), QStringLiteral("Должность"), m_grid->widthForCharacters(40), true},
-        {QStringLiteral("FIO"), QStringLiteral("ФИО члена комиссии"), m_grid->widthForCharacters(30), true},
+        {QStringLiteral("FIO"), QStringLiteral("ФИО члена комиссии"), m_grid->widthForCharacters(36), true},
         {kParticipation, QStringLiteral("Участие в заседании"), m_grid->widthForCharacters(12), true},
     });
     m_grid->setColumnDelegate(kParticipation, [](ui::DataGrid *grid) { return new ParticipationDelegate(grid); });
@@ -155,12 +156,17 @@ void TfStructure_Komiss::buildGrid()
     m_grid->setKeyField(QStringLiteral("ID"));
     m_grid->setTitleLines(2);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    QPalette titles = m_grid->titleHeader()->palette();
-    titles.setColor(QPalette::Button, QColor(0xc0, 0xc0, 0xc0));
-    titles.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
-    titles.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    m_grid->titleHeader()->setPalette(titles);
-    m_grid->titleHeader()->setAutoFillBackground(true);
+    // Titles in navy on silver, over the frozen columns as well.
+    for (ui::GridHeader *header : {m_grid->titleHeader(), m_grid->frozen()->header()}) {
+        if (!header)
+            continue;
+        QPalette titles = header->palette();
+        titles.setColor(QPalette::Button, QColor(0xc0, 0xc0, 0xc0));
+        titles.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+        titles.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+        header->setPalette(titles);
+        header->setAutoFillBackground(true);
+    }
     const QString ini = FormStorage::iniPath();
     if (!ini.isEmpty())
         m_grid->restoreLayout(IniFile(ini), storage().section());

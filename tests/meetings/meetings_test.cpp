@@ -9,6 +9,7 @@
 #include "data/dataset.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "lists/list_windows.h"
 #include "lists/tf_list.h"
 #include "meetings/meeting_composition.h"
 #include "meetings/meeting_windows.h"
@@ -27,6 +28,8 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -67,7 +70,7 @@ protected:
     int member(const QString &surname)
     {
         const int id = insert(QStringLiteral("SP_ADMK"), {{"FAM_AK", surname}, {"NAME_AK", QStringLiteral("Анна")},
-                                                          {"DN", QDate(2020, 1, 1)}});
+                                                          {"DN", QDate(2020, 1, 1)}, {"DOLGN", 4}});
         ds(QStringLiteral("dSp_AdmK")).refresh();
         return id;
     }
@@ -316,7 +319,9 @@ TEST_F(CompositionTest, TheWindowShowsTheMembersAndSavesParticipationOnClose)
     inComposition([&](TfStructure_Komiss &w) {
         Dataset *copy = w.composition().workingCopy();
         ASSERT_EQ(copy->rowCount(), 3);
-        EXPECT_EQ(copy->value(1, QStringLiteral("FIO")).toString(), QStringLiteral("Белова"));
+        EXPECT_EQ(copy->value(1, QStringLiteral("FIO")).toString(), QStringLiteral("Белова Анна"));
+        EXPECT_EQ(copy->value(1, QStringLiteral("Dolgnost")).toString(),
+                  stored(QStringLiteral("select NAIM from SP_DOLGN_ADMK where ID = 4")).toString());
         copy->setCurrentRow(1);
         w.toggleParticipation();
         EXPECT_EQ(participation(rows[1]), 1);  // not before the window closes
@@ -483,6 +488,47 @@ TEST_F(MeetingsTest, TheChooserGivesAMeetingOnlyOnChoose)
     MeetingChooser::choose(main.get());
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Окно \"Список заседаний административной комиссии\" уже открыто!"));
     MeetingChooser::set({});
+
+    // the navigator's value picker of meetings
+    const int second = meeting(QDateTime(QDate(2027, 2, 16), QTime(10, 0)), 902);
+    QStandardItemModel cells(1, 1);
+    QTableView grid;
+    grid.setModel(&cells);
+    grid.setCurrentIndex(cells.index(0, 0));
+    onExec([&](QDialog *d) {
+        auto *list = qobject_cast<TfSpisok_Komiss *>(d);
+        if (!list)
+            return int(QDialog::Rejected);
+        for (const int id : {second, m})
+            list->grid()->rowSelection()->setChecked(list->dataset()->findRow(kId, id), true);
+        list->chooseMeeting();
+        return list->result();
+    });
+    const TfMain::Picker &picker = main->picker(10);
+    ASSERT_TRUE(bool(picker));
+    picker(&grid);
+    EXPECT_EQ(cells.item(0, 0)->text(), QStringLiteral("%1/%2").arg(second).arg(m));
+}
+
+// Cases are chosen in a case file of their own: with the case file open
+// the command stops at once.
+TEST_F(MeetingsTest, TheCaseCommandsRefuseWhileTheCaseFileIsOpen)
+{
+    const int m = meeting(QDateTime(QDate(2027, 3, 2), QTime(10, 0)), 903);
+    main->show();
+    ASSERT_NE(openList(*main, QStringLiteral("TfSpisok")), nullptr);
+    int shown = 0;
+    onExec([&](QDialog *) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    auto list = listOn(m);
+    for (const bool assigning : {true, false}) {
+        dialogs.clear();
+        assigning ? list->assignCases() : list->takeOffCases();
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Окно картотеки дел уже открыто!")});
+    }
+    EXPECT_EQ(shown, 0);
 }
 
 } // namespace

@@ -253,6 +253,8 @@ void TfSpisok_Komiss::runMeetingDialog()
     TfAdd_Spisok_Komiss dialog(m_dm, m_rules, this);
     if (ui::dialogs().exec(&dialog) != QDialog::Accepted)
         m_meetings->cancel();
+    else
+        m_meetings->refresh();  // a new meeting takes its place at the top, and stays current
     m_grid->setFocus();
 }
 

@@ -155,6 +155,7 @@ TEST_F(MeetingsTest, TheCompositionIsFormedOnlyWhenTheMeetingHasNone)
     list->addMeeting();
     const QVariant id = list->dataset()->value(kId);
     ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(list->dataset()->currentRow(), 0);  // the newest meeting first
     EXPECT_EQ(stored(QStringLiteral("select N_KOMISS from ZASEDAN_KOMISS where ID = :ID"), {{"ID", id}}).toInt(), 41);
     EXPECT_EQ(minutes(stored(QStringLiteral("select D_KOMISS from ZASEDAN_KOMISS where ID = :ID"), {{"ID", id}})),
               QStringLiteral("03.11.2026 10:30"));

@@ -14,6 +14,7 @@ set(allowed_app "base;data;text;ui;app")
 set(allowed_reference "base;data;text;ui;app;reference")
 set(allowed_lists "base;data;text;ui;app;lists")
 set(allowed_cases "base;data;text;ui;app;reference;cases")
+set(allowed_meetings "base;data;text;ui;app;reference;lists;meetings")
 set(allowed_documents "base;data;text;ui;app;reference;lists;cases;documents")
 
 set(failures "")

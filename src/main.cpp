@@ -10,6 +10,7 @@
 #include "data/data_module.h"
 #include "lists/tf_list.h"
 #include "lists/list_windows.h"
+#include "meetings/meeting_windows.h"
 #include "reference/reference_windows.h"
 
 #include <QApplication>
@@ -171,6 +172,7 @@ int main(int argc, char *argv[])
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerReferenceWindows(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerListWindows(main); });
+        zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerMeetingWindows(main); });
         // The case file's "Новый" and "Редактировать" open the case card.
         zelvar::TfList::setCaseCardOpeners(
             {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },

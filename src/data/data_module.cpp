@@ -73,7 +73,11 @@ const DatasetDeclaration kDatasets[] = {
     {"dDoc_Rass", "select * from DOC_RASS where ID_REG_POST = :MAS_ID order by ID", "DOC_RASS", "GEN_DOC_RASS_ID", kIUD, FetchAll, "dReg_post", 0, "ID_REG_POST=MAS_ID"},
     {"dFile_Doc", "select * from FILE_DOC where ID_REG = :MAS_ID order by ID", "FILE_DOC", "GEN_FILE_DOC_ID", kID, None, "dReg_post", 0, "ID_REG=MAS_ID"},
     {"dStructura", "select * from STRUCTURA where ID = :UPOLNOM", "STRUCTURA", "GEN_STRUCTURA_ID", kIUD, None, "dReg_post", 0, nullptr},
-    {"dSPISOK_ADMK_STRUCTURE_KOMISS", "select * from SPISOK_ADMK_STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :ID_ZASEDAN_KOMISS order by ID", nullptr, nullptr, kNone, FetchAll, "dSpisok_Reg_Post", 0, nullptr},
+    // The composition of the current case's meeting: it follows the record,
+    // which a new meeting chosen on the card changes before the list does.
+    {"dSPISOK_ADMK_STRUCTURE_KOMISS", "select ID, ID_ZASEDAN_KOMISS, ID_SP_ADMNK, PARTICIPATION, FIO, FIO_RP, DOLGNOST, NAIM_SVAZ "
+                                      "from SPISOK_ADMK_STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :MAS_ID_ZASEDAN_KOMISS order by ID",
+     nullptr, nullptr, kNone, FetchAll, "dReg_post", 0, nullptr},
     {"dSpisok_All_Prot", "select first :cnt_grid * from SPISOK_ALL_PROT order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
     {"dSpisok_All_Doc_Delo", "select first :cnt_grid * from SPISOK_ALL_DOC_DELO order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
     {"dSpisok_All_Out_Doc", "select first :cnt_grid * from SPISOK_ALL_OUT_DOC order by ID_DOC_DELO desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
@@ -81,8 +85,8 @@ const DatasetDeclaration kDatasets[] = {
     {"dJournal_Post", "select first :cnt_grid * from JOURNAL_POST order by ID desc", nullptr, nullptr, kNone, RecordLimited, nullptr, 0, nullptr},
     {"dPrint_Reestr", "select * from PRINT_REESTR order by NN", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
     {"dPrint_Reestr_Izv", "select * from PRINT_REESTR_IZV order by NN", nullptr, nullptr, kNone, FetchAll, nullptr, 0, nullptr},
-    {"dSpisok_Komiss", "select * from ZASEDAN_KOMISS order by ID desc", "ZASEDAN_KOMISS", "GEN_ZASEDAN_KOMISS_ID", kIUD, FetchAll, nullptr, 0, nullptr},
-    {"dSTRUCTURE_KOMISS", "select * from STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :MAS_ID order by ID", "STRUCTURE_KOMISS", "GEN_STRUCTURE_KOMISS_ID", kIUD, FetchAll, "dSpisok_Komiss", 0, "ID_ZASEDAN_KOMISS=MAS_ID"},
+    {"dSpisok_Komiss", "select ID, N_KOMISS, D_KOMISS from ZASEDAN_KOMISS order by ID desc", "ZASEDAN_KOMISS", "GEN_ZASEDAN_KOMISS_ID", kIUD, FetchAll, nullptr, 0, nullptr},
+    {"dSTRUCTURE_KOMISS", "select ID, ID_ZASEDAN_KOMISS, ID_SP_ZELVAR, PARTICIPATION from STRUCTURE_KOMISS where ID_ZASEDAN_KOMISS = :MAS_ID order by ID", "STRUCTURE_KOMISS", "GEN_STRUCTURE_KOMISS_ID", kIUD, FetchAll, "dSpisok_Komiss", 0, "ID_ZASEDAN_KOMISS=MAS_ID"},
     {"dSpisok_Structura", "select ID, ID_PARENT, IMAGE_INDEX, ID_ITEM, NAIM from SPISOK_STRUCTURA order by ID_PARENT", "SPISOK_STRUCTURA", nullptr, kIUD, FetchAll, nullptr, 0, nullptr},
     {"dSpisok_Structura2", "select S.ID, S.ID_PARENT, S.IMAGE_INDEX, S.ID_ITEM, S.NAIM, P.NAIM_PODRAZDELEN from SPISOK_STRUCTURA S "
                            "left join SP_UPOLNOM U on U.ID = S.ID_ITEM left join SP_PODRAZDELEN P on P.ID = U.ID_SP_PODRAZDELEN "

@@ -898,6 +898,14 @@ bool Dataset::post()
     }
     const int key = keyField();
     const int pos = m_current;
+    if (m_cachedUpdates) {
+        if (row.pending == Pending::None)
+            row.pending = kind;  // a cached insert stays an insert
+        m_editRow = -1;
+        setState(State::Browse);
+        emit rowChanged(pos);
+        return true;
+    }
     try {
         if (kind == Pending::Insert && key >= 0 && isNull(row.values[key]) && !m_generator.isEmpty())
             row.values[key] = nextKey();
@@ -967,6 +975,16 @@ bool Dataset::remove()
         return false;
     const int index = m_view[size_t(m_current)];
     Row &row = m_rows[size_t(index)];
+    if (m_cachedUpdates && row.pending != Pending::Insert) {
+        // Kept, hidden, until the deletion is written.
+        row.pending = Pending::Delete;
+        const int pos = m_current;
+        rebuildView();
+        emit rowRemoved(pos);
+        m_current = std::min(pos, rowCount() - 1);
+        emit currentRowChanged(m_current);
+        return true;
+    }
     if (row.pending != Pending::Insert) {
         try {
             if (!m_context.aboutToWrite(*this))
@@ -1077,6 +1095,15 @@ bool Dataset::applyPending()
     m_current = std::min(m_current, rowCount() - 1);
     emit reset();
     return true;
+}
+
+std::vector<Dataset::PendingChange> Dataset::pendingChanges() const
+{
+    std::vector<PendingChange> changes;
+    for (const Row &row : m_rows)
+        if (row.pending != Pending::None)
+            changes.push_back({row.pending, row.values, row.original});
+    return changes;
 }
 
 void Dataset::discardPending()

@@ -88,6 +88,11 @@ public:
     void setUpdateSql(const QString &sql) { m_updateSql = sql; }
     void setDeleteSql(const QString &sql) { m_deleteSql = sql; }
     void setFetchAll(bool all) { m_fetchAll = all; }
+    // A working copy: posts and deletes stay in the cache as pending
+    // changes, hidden deletions included, until the owner writes them
+    // (pendingChanges) and forgets them (discardPending), or applyPending.
+    void setCachedUpdates(bool cached) { m_cachedUpdates = cached; }
+    bool cachedUpdates() const { return m_cachedUpdates; }
     void setDefaultValue(const QString &field, const QVariant &value) { m_defaults.insert(field.toUpper(), value); }
     // A condition the window adds, placed as the statement's WHERE.
     void setMainCondition(const QString &condition);
@@ -169,6 +174,14 @@ public:
     bool hasUnsentRows() const;          // rows whose write was cut
     bool applyPending();                 // false when the database refused
     void discardPending();
+    // The cached rows that owe a write, in cache order.
+    struct PendingChange
+    {
+        Pending kind = Pending::None;
+        QVariantList values;
+        QVariantList original;
+    };
+    std::vector<PendingChange> pendingChanges() const;
 
     // ---- the cached rows as they were, for a unit of work that fails ----
     struct CacheSnapshot
@@ -241,6 +254,7 @@ private:
     UpdateMode m_updateMode = UpdateMode::AllColumns;
     QString m_insertSql, m_updateSql, m_deleteSql;
     bool m_fetchAll = false;
+    bool m_cachedUpdates = false;
     QHash<QString, QVariant> m_defaults;
     QHash<QString, QString> m_displayFormats;
     QHash<QString, QVariant> m_params;

@@ -139,7 +139,13 @@ NavPreset navPreset(const ListPreset &preset)
     };
 }
 
-std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset)
+namespace {
+
+// Shows the list modally as a chooser; read is given the window when it
+// closed with "Выбрать".
+template <typename Result>
+std::optional<Result> runChooser(QWidget *parent, const QString &className, const NavPreset &preset,
+                                 const std::function<std::optional<Result>(TfList &)> &read)
 {
     const lists::ListDescription *d = lists::listDescription(className);
     TDM *dm = TDM::instance();
@@ -165,10 +171,34 @@ std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className
     }
     nav->Execute();
     busy.release();
-    Dataset *ds = window.dataset();
-    if (ui::dialogs().exec(&window) != QDialog::Accepted || ds->currentRow() < 0 || ds->fieldIndex(QStringLiteral("ID")) < 0)
+    if (ui::dialogs().exec(&window) != QDialog::Accepted || window.dataset()->fieldIndex(QStringLiteral("ID")) < 0)
         return std::nullopt;
-    return ds->value(QStringLiteral("ID"));
+    return read(window);
+}
+
+} // namespace
+
+std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset)
+{
+    return runChooser<QVariant>(parent, className, preset, [](TfList &window) -> std::optional<QVariant> {
+        Dataset *ds = window.dataset();
+        if (ds->currentRow() < 0)
+            return std::nullopt;
+        return ds->value(QStringLiteral("ID"));
+    });
+}
+
+std::optional<QVariantList> chooseRowsFromList(QWidget *parent, const QString &className, const NavPreset &preset)
+{
+    return runChooser<QVariantList>(parent, className, preset, [](TfList &window) -> std::optional<QVariantList> {
+        Dataset *ds = window.dataset();
+        QVariantList ids;
+        const QList<int> rows = window.grid()->targetRows();
+        for (const int row : rows)
+            if (row >= 0 && row < ds->rowCount())
+                ids << ds->value(row, QStringLiteral("ID"));
+        return ids;
+    });
 }
 
 void registerGeneralListChooser()

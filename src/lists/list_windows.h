@@ -44,6 +44,10 @@ TfList *openList(TfMain &main, const QString &className, const NavPreset &preset
 // The list shown modally as a chooser, "Выбрать" visible, its query run
 // with the preset: the ID of the row chosen, nullopt when cancelled.
 std::optional<QVariant> chooseFromList(QWidget *parent, const QString &className, const NavPreset &preset = {});
+// The same for commands that act on several rows: the IDs of the rows
+// ticked, in the order ticked, or of the current row when none is ticked
+// (empty when the list is); nullopt when cancelled.
+std::optional<QVariantList> chooseRowsFromList(QWidget *parent, const QString &className, const NavPreset &preset = {});
 
 // Hands the case card's commands the general list of cases as a chooser
 // (registerListWindows does it too).

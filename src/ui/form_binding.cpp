@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 namespace zelvar::ui {
 
@@ -161,6 +162,7 @@ QWidget *FormBinding::makeEditor(Kind kind, int maxLength, const QStringList &ch
     case Kind::Values:       // addValues makes these
     case Kind::Lookup:       // addLookup makes these
     case Kind::ChoiceGroup:  // the form makes these and binds them
+    case Kind::Spin:
         break;
     }
     return nullptr;
@@ -221,6 +223,8 @@ void FormBinding::bind(const QString &field, const QString &label, QWidget *edit
         b.kind = Kind::Lookup;
     else if (qobject_cast<ChoiceGroup *>(editor))
         b.kind = Kind::ChoiceGroup;
+    else if (qobject_cast<QSpinBox *>(editor))
+        b.kind = Kind::Spin;
     else if (dynamic_cast<WrappedLineEdit *>(editor))
         b.kind = Kind::WrappedLine;
     else if (qobject_cast<QPlainTextEdit *>(editor))
@@ -255,6 +259,8 @@ void FormBinding::watch(const Binding &b)
         connect(lookup, &LookupBox::valueChanged, this, &FormBinding::edited);
     else if (auto *group = qobject_cast<ChoiceGroup *>(e))
         connect(group, &ChoiceGroup::valueChanged, this, &FormBinding::edited);
+    else if (auto *spin = qobject_cast<QSpinBox *>(e))
+        connect(spin, &QSpinBox::valueChanged, this, &FormBinding::edited);
 }
 
 const FormBinding::Binding *FormBinding::find(const QString &field) const
@@ -299,6 +305,11 @@ QVariant FormBinding::read(const Binding &b)
     }
     case Kind::Lookup: return static_cast<LookupBox *>(e)->value();
     case Kind::ChoiceGroup: return static_cast<ChoiceGroup *>(e)->value();
+    case Kind::Spin: {
+        const auto *spin = static_cast<QSpinBox *>(e);
+        const bool empty = !spin->specialValueText().isEmpty() && spin->value() == spin->minimum();
+        return empty ? QVariant() : QVariant(spin->value());
+    }
     case Kind::Auto:
     case Kind::Line: break;
     }
@@ -334,6 +345,11 @@ void FormBinding::write(const Binding &b, const QVariant &v)
     case Kind::Date: static_cast<DateEdit *>(e)->setDate(null ? QDate() : v.toDate()); return;
     case Kind::Lookup: static_cast<LookupBox *>(e)->setValue(v); return;
     case Kind::ChoiceGroup: static_cast<ChoiceGroup *>(e)->setValue(null ? QVariant() : v); return;
+    case Kind::Spin: {
+        auto *spin = static_cast<QSpinBox *>(e);
+        spin->setValue(null ? spin->minimum() : v.toInt());
+        return;
+    }
     case Kind::Auto:
     case Kind::Line: break;
     }

@@ -51,6 +51,7 @@ public:
         Date,         // DateEdit: dd.MM.yyyy, may be empty
         Lookup,       // LookupBox: the key of a row of another dataset
         ChoiceGroup,  // ChoiceGroup: radio buttons standing for stored values
+        Spin,         // QSpinBox: a whole number; with a special value text its minimum stands for empty
     };
 
     FormBinding(DatasetModel *model, QWidget *form);
@@ -69,8 +70,8 @@ public:
     QComboBox *addValues(const QString &field, const QString &label, const QList<std::pair<QString, QVariant>> &items);
     // Binds an editor the form made itself: a QLineEdit, QPlainTextEdit,
     // QComboBox (editable: its text; items with data: the data of the
-    // item; else its position), QCheckBox (1 or 0), DateEdit, LookupBox or
-    // ChoiceGroup.
+    // item; else its position), QCheckBox (1 or 0), QSpinBox, DateEdit,
+    // LookupBox or ChoiceGroup.
     void bind(const QString &field, const QString &label, QWidget *editor);
 
     QWidget *editor(const QString &field) const;

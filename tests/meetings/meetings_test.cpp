@@ -348,8 +348,9 @@ TEST_F(CompositionTest, DeletingAsksAndAppliesTheMarksWhateverTheAnswer)
             dialogs.answer(yes ? QMessageBox::Yes : QMessageBox::No);
             w.deleteMembers();
             EXPECT_EQ(dialogs.texts(), QStringList{question});
-            if (!yes)
+            if (!yes) {
                 EXPECT_EQ(participation(rows[0]), 0);  // applied at once
+            }
         });
         EXPECT_EQ(compositionOf(id), yes ? 0 : 3);
     }
@@ -478,8 +479,9 @@ TEST_F(MeetingsTest, TheChooserGivesAMeetingOnlyOnChoose)
         });
         const std::optional<QVariant> chosen = MeetingChooser::choose(main.get());
         EXPECT_EQ(chosen.has_value(), choose);
-        if (chosen)
+        if (chosen) {
             EXPECT_EQ(chosen->toInt(), m);
+        }
     }
     // one list at a time
     onExec([&](QDialog *) {

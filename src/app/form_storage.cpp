@@ -1,5 +1,7 @@
 #include "app/form_storage.h"
 
+#include "ui/data_grid.h"
+
 #include "base/ini_file.h"
 
 #include <QMdiSubWindow>
@@ -74,6 +76,21 @@ void FormStorage::save() const
     ini.setValue(m_section, QStringLiteral("Top"), QString::number(at.y()));
     ini.setValue(m_section, QStringLiteral("Width"), QString::number(size.width()));
     ini.setValue(m_section, QStringLiteral("Height"), QString::number(size.height()));
+    ini.save();
+}
+
+void FormStorage::restoreGrid(ui::DataGrid *grid) const
+{
+    if (!g_iniPath.isEmpty())
+        grid->restoreLayout(IniFile(g_iniPath), m_section);
+}
+
+void FormStorage::saveGrid(ui::DataGrid *grid) const
+{
+    if (g_iniPath.isEmpty())
+        return;
+    IniFile ini(g_iniPath);
+    grid->saveLayout(ini, m_section);
     ini.save();
 }
 

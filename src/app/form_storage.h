@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace zelvar::ui {
+class DataGrid;
+}
+
 namespace zelvar {
 
 // Remembers a window's left, top, width and height in setup.ini under a
@@ -18,6 +22,9 @@ public:
 
     void load() const;
     void save() const;
+    // The column layout of the window's grid, kept in the same section.
+    void restoreGrid(ui::DataGrid *grid) const;
+    void saveGrid(ui::DataGrid *grid) const;
     const QString &section() const { return m_section; }
 
 private:

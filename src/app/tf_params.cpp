@@ -123,9 +123,7 @@ void TfParams::buildGrid()
     m_grid->setFrozenColumns(2);
     m_grid->setRowLines(2);
     m_grid->setTitleLines(3);
-    const QString ini = FormStorage::iniPath();
-    if (!ini.isEmpty())
-        m_grid->restoreLayout(IniFile(ini), storage().section());
+    storage().restoreGrid(m_grid);
 
     connect(m_grid, &ui::DataGrid::rowLeaving, this, &TfParams::cancelLockedEdit);
     connect(m_grid, &ui::DataGrid::enterPressed, this, &TfParams::onEnter);
@@ -179,12 +177,7 @@ void TfParams::closeEvent(QCloseEvent *event)
     cancelLockedEdit();
     if (m_params->state() == Dataset::State::Edit)
         m_params->post();  // a changed editable value is kept, as when leaving its row
-    const QString path = FormStorage::iniPath();
-    if (!path.isEmpty()) {
-        IniFile ini(path);
-        m_grid->saveLayout(ini, storage().section());
-        ini.save();
-    }
+    storage().saveGrid(m_grid);
     TfFormStyle::closeEvent(event);
 }
 

@@ -42,7 +42,7 @@ WindowCatalog &WindowCatalog::instance()
 WindowCatalog::WindowCatalog()
 {
     for (const Row &r : kWindows)
-        m_entries.push_back({QString::fromLatin1(r.className), QString::fromUtf8(r.caption), r.kind, {}});
+        m_entries.push_back({QString::fromLatin1(r.className), QString::fromUtf8(r.caption), r.kind, {}, {}});
 }
 
 const WindowCatalog::Entry *WindowCatalog::find(const QString &className) const
@@ -60,7 +60,7 @@ void WindowCatalog::registerFactory(const QString &className, Factory factory)
             e.factory = std::move(factory);
             return;
         }
-    m_entries.push_back({className, className, Kind::Modal, std::move(factory)});
+    m_entries.push_back({className, className, Kind::Modal, std::move(factory), {}});
 }
 
 void WindowCatalog::registerOpener(const QString &className, std::function<void()> opener)
@@ -79,7 +79,7 @@ void WindowCatalog::registerWindow(const QString &className, const QString &capt
             e = {className, caption, kind, std::move(factory), std::move(e.opener)};
             return;
         }
-    m_entries.push_back({className, caption, kind, std::move(factory)});
+    m_entries.push_back({className, caption, kind, std::move(factory), {}});
 }
 
 QStringList WindowCatalog::classesWithoutFactory() const

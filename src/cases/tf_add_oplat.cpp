@@ -98,9 +98,7 @@ void TfAdd_Oplat::buildGrid()
     m_grid->setTitleLines(2);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setKeyField(kId);
-    const QString ini = FormStorage::iniPath();
-    if (!ini.isEmpty())
-        m_grid->restoreLayout(IniFile(ini), storage().section());
+    storage().restoreGrid(m_grid);
 }
 
 bool TfAdd_Oplat::editing() const
@@ -211,12 +209,7 @@ void TfAdd_Oplat::reject()
 
 void TfAdd_Oplat::saveLayout()
 {
-    const QString path = FormStorage::iniPath();
-    if (path.isEmpty())
-        return;
-    IniFile ini(path);
-    m_grid->saveLayout(ini, storage().section());
-    ini.save();
+    storage().saveGrid(m_grid);
 }
 
 } // namespace zelvar

@@ -207,9 +207,7 @@ void TfSpisok_Komiss::buildGrid()
     titles.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     m_grid->titleHeader()->setPalette(titles);
     m_grid->titleHeader()->setAutoFillBackground(true);
-    const QString ini = FormStorage::iniPath();
-    if (!ini.isEmpty())
-        m_grid->restoreLayout(IniFile(ini), storage().section());
+    storage().restoreGrid(m_grid);
     connect(m_grid->rowSelection(), &ui::GridRowSelection::changed, this, &TfSpisok_Komiss::updateStatus);
     // A double click takes the meeting where the window chooses, and edits it otherwise.
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
@@ -416,12 +414,7 @@ void TfSpisok_Komiss::showHelp()
 
 void TfSpisok_Komiss::saveLayout()
 {
-    const QString path = FormStorage::iniPath();
-    if (path.isEmpty())
-        return;
-    IniFile ini(path);
-    m_grid->saveLayout(ini, storage().section());
-    ini.save();
+    storage().saveGrid(m_grid);
 }
 
 void TfSpisok_Komiss::done(int result)

@@ -167,9 +167,7 @@ void TfStructure_Komiss::buildGrid()
         header->setPalette(titles);
         header->setAutoFillBackground(true);
     }
-    const QString ini = FormStorage::iniPath();
-    if (!ini.isEmpty())
-        m_grid->restoreLayout(IniFile(ini), storage().section());
+    storage().restoreGrid(m_grid);
     // The box is ticked or cleared by a click on its cell or the space bar.
     connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (m_grid->fieldAt(index.column()).compare(kParticipation, Qt::CaseInsensitive) == 0
@@ -279,12 +277,7 @@ void TfStructure_Komiss::showHelp()
 
 void TfStructure_Komiss::saveLayout()
 {
-    const QString path = FormStorage::iniPath();
-    if (path.isEmpty())
-        return;
-    IniFile ini(path);
-    m_grid->saveLayout(ini, storage().section());
-    ini.save();
+    storage().saveGrid(m_grid);
 }
 
 void TfStructure_Komiss::done(int result)

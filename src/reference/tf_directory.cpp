@@ -217,9 +217,7 @@ void TfDirectory::buildGrid()
     m_grid->titleHeader()->setPalette(titles);
     m_grid->titleHeader()->setAutoFillBackground(true);
 
-    const QString ini = FormStorage::iniPath();
-    if (!ini.isEmpty())
-        m_grid->restoreLayout(IniFile(ini), storage().section());
+    storage().restoreGrid(m_grid);
 
     connect(m_grid->rowSelection(), &ui::GridRowSelection::changed, this, &TfDirectory::updateStatus);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
@@ -426,12 +424,7 @@ void TfDirectory::reread()
 
 void TfDirectory::saveLayout()
 {
-    const QString path = FormStorage::iniPath();
-    if (path.isEmpty())
-        return;
-    IniFile ini(path);
-    m_grid->saveLayout(ini, storage().section());
-    ini.save();
+    storage().saveGrid(m_grid);
 }
 
 void TfDirectory::done(int result)

@@ -58,9 +58,7 @@ TfAdd_Oplat::~TfAdd_Oplat()
 
 QSize TfAdd_Oplat::sizeHint() const
 {
-    int width = m_grid->verticalHeader()->width() + 2 * m_grid->frameWidth() + 24;
-    for (const ui::DataGrid::Column &c : m_grid->columns())
-        width += c.width;
+    const int width = m_grid->columnsWidth() + 24;
     return {std::max(width, m_toolBar->sizeHint().width() + 20), 360};
 }
 

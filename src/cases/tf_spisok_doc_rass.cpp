@@ -41,9 +41,7 @@ TfSpisok_Doc_Rass::TfSpisok_Doc_Rass(TDM &dm, QWidget *parent)
     buildToolBar();
     buildGrid();
 
-    int width = m_grid->verticalHeader()->sizeHint().width() + 2 * m_grid->frameWidth() + 4;
-    for (const ui::DataGrid::Column &c : m_grid->columns())
-        width += c.width;
+    const int width = m_grid->columnsWidth() + 4;
     setFixedSize(std::max(width, m_toolBar->sizeHint().width()), 320);
     m_grid->setFocus();
 }

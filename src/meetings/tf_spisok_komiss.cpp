@@ -117,9 +117,7 @@ TfSpisok_Komiss *TfSpisok_Komiss::existing()
 
 QSize TfSpisok_Komiss::sizeHint() const
 {
-    int width = m_grid->verticalHeader()->width() + 2 * m_grid->frameWidth() + 40;
-    for (const ui::DataGrid::Column &c : m_grid->columns())
-        width += c.width;
+    const int width = m_grid->columnsWidth() + 40;
     return {std::clamp(std::max(width, m_toolBar->sizeHint().width() + 20), 560, 1200), 520};
 }
 

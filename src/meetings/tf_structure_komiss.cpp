@@ -99,9 +99,7 @@ TfStructure_Komiss *TfStructure_Komiss::existing()
 
 QSize TfStructure_Komiss::sizeHint() const
 {
-    int width = m_grid->verticalHeader()->width() + 2 * m_grid->frameWidth() + 40;
-    for (const ui::DataGrid::Column &c : m_grid->columns())
-        width += c.width;
+    const int width = m_grid->columnsWidth() + 40;
     return {std::clamp(std::max(width, m_toolBar->sizeHint().width() + 20), 560, 1200), 440};
 }
 

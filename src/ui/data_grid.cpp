@@ -1007,4 +1007,12 @@ QString vID_nav(DataGrid *grid)
     return keys.join(QLatin1Char('/'));
 }
 
+int DataGrid::columnsWidth() const
+{
+    int width = verticalHeader()->sizeHint().width() + 2 * frameWidth();
+    for (const Column &c : m_columns)
+        width += std::max(c.width, 0);
+    return width;
+}
+
 } // namespace zelvar::ui

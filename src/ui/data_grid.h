@@ -65,6 +65,9 @@ public:
     // Applied again whenever the dataset's field list changes (first open).
     void setColumns(const QList<Column> &columns);
     const QList<Column> &columns() const { return m_columns; }
+    // The width the grid needs to show its described columns whole: their
+    // widths, the row numbers and the frame.
+    int columnsWidth() const;
     int columnOf(const QString &field) const;   // logical index, -1 when absent
     // Widths given in characters (as list settings keep them) and back,
     // measured on the grid's font with digits and Cyrillic letters.

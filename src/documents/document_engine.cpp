@@ -86,6 +86,7 @@ void DocumentEngine::rebuild() const
             Paragraph para;
             para.node = node;
             dialect->flatten(para);
+            para.fold();
             m_paras.push_back(std::move(para));
             continue;
         }
@@ -110,6 +111,7 @@ void DocumentEngine::refresh(int index)
     para.text.clear();
     para.segments.clear();
     dialect->flatten(para);
+    para.fold();
 }
 
 const std::vector<Paragraph> &DocumentEngine::paragraphs() const
@@ -173,12 +175,16 @@ bool DocumentEngine::locate(const QString &what, Qt::CaseSensitivity cs, Positio
     from = clamp(from);
     const int first = indexOf(from.para);
     const int count = int(paras.size());
+    const QString needle = cs == Qt::CaseSensitive ? what : what.toLower();
+    quint64 needleChars[2] = {0, 0};
+    Paragraph::mark(what.toLower(), needleChars);
     // From the selection to the end, then from the start up to the selection.
     for (int step = 0; step <= count; ++step) {
         const int index = (first + step) % count;
-        const QString &text = paras[size_t(index)].text;
         const int begin = step == 0 ? from.offset : 0;
-        const qsizetype found = text.indexOf(what, begin, cs);
+        if (!paras[size_t(index)].mayHold(needleChars))
+            continue;
+        const qsizetype found = paras[size_t(index)].indexOf(needle, begin, cs);
         if (found < 0 || (step == count && found >= from.offset))
             continue;
         start = {paras[size_t(index)].node, int(found)};

@@ -27,7 +27,35 @@ struct Paragraph
 {
     pugi::xml_node node;
     QString text;
+    QString folded;  // text in lower case, for searches ignoring case
     std::vector<Segment> segments;
+    // Which characters (hashed into 128 bits) the folded text holds: most
+    // paragraphs are passed over without a search.
+    quint64 chars[2] = {0, 0};
+
+    static unsigned bit(QChar c) { return (c.unicode() * 2654435761u) >> 25; }
+    static void mark(const QString &text, quint64 (&set)[2])
+    {
+        for (const QChar c : text)
+            set[bit(c) >> 6] |= quint64(1) << (bit(c) & 63);
+    }
+    void fold()
+    {
+        folded = text.toLower();
+        chars[0] = chars[1] = 0;
+        mark(folded, chars);
+    }
+    bool mayHold(const quint64 (&needle)[2]) const
+    {
+        return (chars[0] & needle[0]) == needle[0] && (chars[1] & needle[1]) == needle[1];
+    }
+
+    // Simple case mapping keeps the length, so offsets hold in both texts.
+    // The needle is in lower case already when case is ignored.
+    qsizetype indexOf(const QString &needle, qsizetype from, Qt::CaseSensitivity cs) const
+    {
+        return (cs == Qt::CaseSensitive ? text : folded).indexOf(needle, from);
+    }
 };
 
 struct Position

@@ -148,11 +148,16 @@ int DocumentFile::replaceAll(const QString &what, const QString &with, Qt::CaseS
     if (what.isEmpty())
         return 0;
     int count = 0;
+    const QString needle = cs == Qt::CaseSensitive ? what : what.toLower();
+    quint64 needleChars[2] = {0, 0};
+    Paragraph::mark(what.toLower(), needleChars);
     for (size_t i = 0; i < e.paragraphs().size(); ++i) {
         qsizetype from = 0;
         for (;;) {
             const Paragraph &para = e.paragraphs()[i];
-            const qsizetype found = para.text.indexOf(what, from, cs);
+            if (!para.mayHold(needleChars))
+                break;
+            const qsizetype found = para.indexOf(needle, from, cs);
             if (found < 0)
                 break;
             const auto pieces = parsePieces(with, para.text.mid(found, what.size()));

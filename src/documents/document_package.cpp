@@ -142,8 +142,11 @@ void DocumentPackage::write(const QString &path, const std::map<std::string, std
             zip_discard(zip);
             throw fail(QStringLiteral("часть %1 не записывается").arg(QString::fromStdString(name)));
         }
+        // libzip's own default is the slowest level; word processors use 6.
         if (stored.count(name))
             zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        else
+            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
     }
     if (zip_close(zip) != 0) {
         zip_discard(zip);

@@ -175,9 +175,9 @@ bool DocumentEngine::locate(const QString &what, Qt::CaseSensitivity cs, Positio
     from = clamp(from);
     const int first = indexOf(from.para);
     const int count = int(paras.size());
-    const QString needle = cs == Qt::CaseSensitive ? what : what.toLower();
+    const QString needle = cs == Qt::CaseSensitive ? what : Paragraph::lower(what);
     quint64 needleChars[2] = {0, 0};
-    Paragraph::mark(what.toLower(), needleChars);
+    Paragraph::mark(Paragraph::lower(what), needleChars);
     // From the selection to the end, then from the start up to the selection.
     for (int step = 0; step <= count; ++step) {
         const int index = (first + step) % count;

@@ -39,9 +39,18 @@ struct Paragraph
         for (const QChar c : text)
             set[bit(c) >> 6] |= quint64(1) << (bit(c) & 63);
     }
+    // One lower-case character for each character (QString::toLower may
+    // write two for one), so offsets hold in both texts.
+    static QString lower(const QString &text)
+    {
+        QString out(text.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = text[i].isSurrogate() ? text[i] : text[i].toLower();
+        return out;
+    }
     void fold()
     {
-        folded = text.toLower();
+        folded = lower(text);
         chars[0] = chars[1] = 0;
         mark(folded, chars);
     }
@@ -50,7 +59,6 @@ struct Paragraph
         return (chars[0] & needle[0]) == needle[0] && (chars[1] & needle[1]) == needle[1];
     }
 
-    // Simple case mapping keeps the length, so offsets hold in both texts.
     // The needle is in lower case already when case is ignored.
     qsizetype indexOf(const QString &needle, qsizetype from, Qt::CaseSensitivity cs) const
     {

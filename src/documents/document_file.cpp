@@ -148,9 +148,9 @@ int DocumentFile::replaceAll(const QString &what, const QString &with, Qt::CaseS
     if (what.isEmpty())
         return 0;
     int count = 0;
-    const QString needle = cs == Qt::CaseSensitive ? what : what.toLower();
+    const QString needle = cs == Qt::CaseSensitive ? what : Paragraph::lower(what);
     quint64 needleChars[2] = {0, 0};
-    Paragraph::mark(what.toLower(), needleChars);
+    Paragraph::mark(Paragraph::lower(what), needleChars);
     for (size_t i = 0; i < e.paragraphs().size(); ++i) {
         qsizetype from = 0;
         for (;;) {

@@ -438,6 +438,17 @@ TEST(DocumentFileOpen, UnreadableFilesAreRefusedNamingTheFileAndNothingIsWritten
     }
 }
 
+TEST(DocumentFileOpen, LettersWhoseLowerCaseIsLongerDoNotShiftTheReplacement)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.docx"));
+    test::writeDocument(DocKind::Docx, path,
+                        R"(<w:p><w:r><w:t xml:space="preserve">İİ Straße @FIO, @fio.</w:t></w:r></w:p>)");
+    const auto doc = DocumentFile::open(path);
+    EXPECT_EQ(doc->replaceAll(QStringLiteral("@Fio"), QStringLiteral("Иванов"), Qt::CaseInsensitive), 2);
+    EXPECT_EQ(doc->text(), QStringLiteral("İİ Straße Иванов, Иванов."));
+}
+
 TEST(DocumentFileOpen, AFailedSaveReportsAndKeepsTheOldFile)
 {
     QTemporaryDir dir;

@@ -79,13 +79,21 @@ std::string body(DocKind kind, int fillerPerPlaceholder)
     return out;
 }
 
+// Time of the last fill's steps: open, replace, save (ms).
+double g_steps[3];
+
 void fill(const QString &from, const QString &to)
 {
+    QElapsedTimer timer;
+    timer.start();
     const auto doc = documents::DocumentFile::open(from);
+    g_steps[0] = double(timer.nsecsElapsed()) / 1e6;
     for (int i = kPlaceholders - 1; i >= 0; --i)
         if (doc->replaceAll(placeholder(i), QStringLiteral("значение поля %1").arg(i), Qt::CaseInsensitive) != 1)
             std::fprintf(stderr, "placeholder %d not replaced\n", i);
+    g_steps[1] = double(timer.nsecsElapsed()) / 1e6 - g_steps[0];
     doc->saveAs(to);
+    g_steps[2] = double(timer.nsecsElapsed()) / 1e6 - g_steps[0] - g_steps[1];
 }
 
 double medianMs(const QString &from, const QString &to, int runs)
@@ -153,6 +161,8 @@ int main(int argc, char **argv)
                     "peak resident %.1f MiB (%.1f MiB over an idle process)\n",
                     name, double(QFileInfo(big).size()) / (1024.0 * 1024.0), kPlaceholders * (filler + 1),
                     medianMs(big, out, 5), peak / 1024.0, (peak - idle) / 1024.0);
+        std::printf("%s, last large run: open %.0f ms, replace %.0f ms, save %.0f ms\n", name, g_steps[0], g_steps[1],
+                    g_steps[2]);
     }
     return 0;
 }

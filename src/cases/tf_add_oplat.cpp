@@ -142,15 +142,7 @@ void TfAdd_Oplat::deletePayments()
         m_payments->cancel();
         // All of them or none.
         UnitOfWork unit(m_dm, m_payments->name());
-        for (const QVariant &key : keys) {
-            const int row = m_payments->findRow(kId, key);
-            if (row < 0)
-                continue;
-            m_payments->setCurrentRow(row);
-            if (!m_payments->remove())
-                break;
-        }
-        if (unit.commit())
+        if (m_payments->removeRows(kId, keys) && unit.commit())
             selection->clear();
         return;
     }

@@ -21,7 +21,6 @@
 #include "ui/lookup_box.h"
 #include "ui/wait_form.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -170,14 +169,15 @@ QWidget *TfReg_Prot::buildProtocolTab()
         official->reload();
         return *person;
     });
-    official->setItemText([](const Dataset &people, int row) {
-        const QString unit = people.value(row, QStringLiteral("NAIM_PODRAZDELEN")).toString().trimmed();
-        const QString name = people.value(row, QStringLiteral("NAIM")).toString().trimmed();
-        return unit.isEmpty() ? name : name + QStringLiteral(" — ") + unit;
-    });
-    official->setItemIcon([](const Dataset &people, int row) {
-        return reference::structureIcon(people.value(row, QStringLiteral("IMAGE_INDEX")).toInt());
-    });
+    official->setItemLook(
+        [](const Dataset &people, int row) {
+            const QString unit = people.value(row, QStringLiteral("NAIM_PODRAZDELEN")).toString().trimmed();
+            const QString name = people.value(row, QStringLiteral("NAIM")).toString().trimmed();
+            return unit.isEmpty() ? name : name + QStringLiteral(" — ") + unit;
+        },
+        [](const Dataset &people, int row) {
+            return reference::structureIcon(people.value(row, QStringLiteral("IMAGE_INDEX")).toInt());
+        });
     official->chooseButton()->setToolTip(QStringLiteral("Выбор из справочника (Ctrl+Down)"));
     official->combo()->installEventFilter(this);
     auto *officialBox = new QGroupBox(QStringLiteral("Уполномоченное лицо, составившее протокол"), page);
@@ -606,13 +606,6 @@ void TfReg_Prot::done(int result)
     if (result != QDialog::Accepted && !mayClose())
         return;
     TfFormStyle::done(result);
-}
-
-void TfReg_Prot::closeEvent(QCloseEvent *event)
-{
-    // QDialog asks reject(), which asks the exit question; a "Cancel"
-    // there leaves the card visible and the event is ignored.
-    TfFormStyle::closeEvent(event);
 }
 
 bool TfReg_Prot::eventFilter(QObject *watched, QEvent *event)

@@ -107,7 +107,8 @@ public:
     void done(int result) override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // The close box goes through reject() and so through done(), which
+    // asks the exit question.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -967,6 +967,19 @@ void Dataset::cancel()
     emit rowChanged(m_current);
 }
 
+bool Dataset::removeRows(const QString &keyField, const QVariantList &keys)
+{
+    for (const QVariant &key : keys) {
+        const int row = findRow(keyField, key);
+        if (row < 0)
+            continue;
+        setCurrentRow(row);
+        if (!remove())
+            return false;
+    }
+    return true;
+}
+
 bool Dataset::remove()
 {
     if (m_state == State::Insert || m_state == State::Edit)

@@ -163,6 +163,10 @@ public:
     bool post();                         // sends and commits; false keeps the edit
     void cancel();
     bool remove();                       // deletes the current row and commits
+    // Deletes the rows whose keyField holds these keys, in their order
+    // (keys of no row are passed over); stops at the first refusal, which
+    // the data module has told. True when none was refused.
+    bool removeRows(const QString &keyField, const QVariantList &keys);
     bool isModified(int row, int field) const;
 
     // Drops the prepared statements of a connection that is going away;

@@ -103,13 +103,7 @@ bool MeetingComposition::participates(int row) const
 void MeetingComposition::removeRows(const QVariantList &keys)
 {
     m_copy->post();
-    for (const QVariant &key : keys) {
-        const int row = m_copy->findRow(kId, key);
-        if (row < 0)
-            continue;
-        m_copy->setCurrentRow(row);
-        m_copy->remove();
-    }
+    m_copy->removeRows(kId, keys);
 }
 
 bool MeetingComposition::hasChanges() const

@@ -276,14 +276,7 @@ void TfSpisok_Komiss::deleteMeetings()
         if (!ui::dialogs().askYesNo(this, QStringLiteral("Удалить ") + QString::number(keys.size()) + QStringLiteral(" выбранные записи?"),
                                     ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение")))
             return;
-        for (const QVariant &key : keys) {
-            const int row = m_meetings->findRow(kId, key);
-            if (row < 0)
-                continue;
-            m_meetings->setCurrentRow(row);
-            if (!m_meetings->remove())
-                break;  // refused: the data module has said why, the rest stay
-        }
+        m_meetings->removeRows(kId, keys);  // a refusal is told; the rest stay
         selection->clear();
     } else {
         if (m_meetings->currentRow() < 0)

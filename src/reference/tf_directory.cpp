@@ -309,14 +309,7 @@ void TfDirectory::deleteRecords()
                                               + QStringLiteral(" из справочника?"),
                                     ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение")))
             return;
-        for (const QVariant &key : keys) {
-            const int row = m_dataset->findRow(QStringLiteral("ID"), key);
-            if (row < 0)
-                continue;
-            m_dataset->setCurrentRow(row);
-            if (!m_dataset->remove())
-                break;  // refused: the data module has said why, the row stays
-        }
+        m_dataset->removeRows(QStringLiteral("ID"), keys);  // a refusal is told; that row and the rest stay
         // Rows that stayed are no longer meant to be ticked.
         selection->clear();
     } else {

@@ -40,14 +40,9 @@ void LookupBox::setChooser(Chooser chooser)
     }
 }
 
-void LookupBox::setItemText(std::function<QString(const Dataset &, int)> text)
+void LookupBox::setItemLook(std::function<QString(const Dataset &, int)> text, std::function<QIcon(const Dataset &, int)> icon)
 {
     m_itemText = std::move(text);
-    reload();
-}
-
-void LookupBox::setItemIcon(std::function<QIcon(const Dataset &, int)> icon)
-{
     m_itemIcon = std::move(icon);
     reload();
 }

@@ -30,9 +30,10 @@ public:
 
     void setChooser(Chooser chooser);
     // How a row of the source is shown in the drop-down, where its result
-    // column alone is not enough (the list is filled again).
-    void setItemText(std::function<QString(const Dataset &source, int row)> text);
-    void setItemIcon(std::function<QIcon(const Dataset &source, int row)> icon);
+    // column alone is not enough: its text and, if given, its picture (the
+    // list is filled again).
+    void setItemLook(std::function<QString(const Dataset &source, int row)> text,
+                     std::function<QIcon(const Dataset &source, int row)> icon = {});
     void setClearButton(bool shown);
 
     QVariant value() const;          // the key, or null

@@ -359,7 +359,7 @@ CREATE TABLE OTVOD (
   ID_SP_ADMK         INTEGER,
   SODERG_OTVOD       VARCHAR(1024),
   PR_OTVOD           SMALLINT,
-  ZAYAVITEL          VARCHAR(30),
+  ZAYAVITEL          VARCHAR(255), /* the whole applicant text the card composes */
   DATA_ZAYVLEN_OTVOD DATE,
   CONSTRAINT PK_OTVOD PRIMARY KEY (ID)
 );

@@ -1,7 +1,8 @@
 /* Brings a database of schema version 2.2.9 to 2.3.0: a case number
    (REG_POST.NN) can be given to one case only, and the number of a case
    document (DOC_DELO.N_DOC) holds a protocol number (REG_POST.N_PROTOKOL,
-   20 characters) whole. It also adds the indexes that the case card's
+   20 characters) whole, and the applicant of a recusal (OTVOD.ZAYAVITEL)
+   holds the whole text the card composes (up to 255 characters). It also adds the indexes that the case card's
    details and the newest-first lists need on a large database.
 
    Run it in the script window (or any isql-like tool) connected to the
@@ -20,6 +21,7 @@ SET AUTODDL ON;
 
 /* Widening only; running it again changes nothing. */
 ALTER TABLE DOC_DELO ALTER COLUMN N_DOC TYPE VARCHAR(20);
+ALTER TABLE OTVOD ALTER COLUMN ZAYAVITEL TYPE VARCHAR(255);
 
 ALTER TABLE REG_POST ADD CONSTRAINT UQ_REG_POST_NN UNIQUE (NN);
 

@@ -14,8 +14,8 @@ public:
     virtual ~UserPrompts() = default;
 
     virtual void error(const QString &text, const QString &caption = QString()) = 0;
-    virtual void information(const QString &text) = 0;
-    virtual void warning(const QString &text) = 0;
+    virtual void information(const QString &text, const QString &caption = QString()) = 0;
+    virtual void warning(const QString &text, const QString &caption = QString()) = 0;
     // A warning with Yes and No, Yes the default; true for Yes.
     virtual bool askWarning(const QString &text) = 0;
 };

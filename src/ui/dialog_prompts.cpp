@@ -9,14 +9,14 @@ void DialogPrompts::error(const QString &text, const QString &caption)
     dialogs().error(nullptr, text, caption);
 }
 
-void DialogPrompts::information(const QString &text)
+void DialogPrompts::information(const QString &text, const QString &caption)
 {
-    dialogs().information(nullptr, text);
+    dialogs().information(nullptr, text, caption);
 }
 
-void DialogPrompts::warning(const QString &text)
+void DialogPrompts::warning(const QString &text, const QString &caption)
 {
-    dialogs().warning(nullptr, text);
+    dialogs().warning(nullptr, text, caption);
 }
 
 bool DialogPrompts::askWarning(const QString &text)

@@ -10,8 +10,8 @@ class DialogPrompts : public UserPrompts
 {
 public:
     void error(const QString &text, const QString &caption = QString()) override;
-    void information(const QString &text) override;
-    void warning(const QString &text) override;
+    void information(const QString &text, const QString &caption = QString()) override;
+    void warning(const QString &text, const QString &caption = QString()) override;
     bool askWarning(const QString &text) override;
 };
 

@@ -123,11 +123,12 @@ text::DeclensionResult reporterText(const QString &unit, const QString &fam, con
     const text::DeclensionResult declined = text::declineFullName(fullName, kGenitive);
     if (!declined.ok())
         return declined;
-    // The surname with the blank after it; a lone surname is kept whole.
+    // The surname keeps the blank that ends it and one more goes before the
+    // initials; a declined name of one word is the surname whole.
     const qsizetype blank = declined.text.indexOf(QLatin1Char(' '));
     const QString surname = blank < 0 ? declined.text + QLatin1Char(' ') : declined.text.left(blank + 1);
-    QString result = surname + QLatin1Char(' ') + initial(name) + initial(otch);
-    result = result.trimmed() == surname.trimmed() ? surname.trimmed() : result;
+    const QString initials = initial(name) + initial(otch);
+    QString result = initials.isEmpty() ? surname.trimmed() : surname + QLatin1Char(' ') + initials;
     if (!value.isEmpty())
         result += QStringLiteral(" (") + value + QLatin1Char(')');
     return {text::DeclensionOk, result};

@@ -87,6 +87,8 @@ TEST(ProceedingsTexts, ComposeThePageValues)
         {"reporter without a unit: the item in the bracket",
          pr::reporterText({}, QStringLiteral("Иванов"), QStringLiteral("Иван"), QStringLiteral("Петрович"), kReporterItem),
          QStringLiteral("Иванова  И.П. (Лицо, составившее протокол об АП)")},
+        {"reporter known by the surname alone", pr::reporterText({}, QStringLiteral("Иванов"), {}, {}, kReporterItem),
+         QStringLiteral("Иванова (Лицо, составившее протокол об АП)")},
         {"reporter without a person", pr::reporterText(QStringLiteral("Отдел полиции"), {}, {}, {}, kReporterItem),
          QStringLiteral("Отдел полиции")},
     };

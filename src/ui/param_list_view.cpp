@@ -97,9 +97,11 @@ ParamListView::ParamListView(ParamList *list, QWidget *parent)
 
 ParamListView::~ParamListView()
 {
-    // The editor's own leaving checks must not run into a half-destroyed view.
-    if (m_editor)
-        m_editor->removeEventFilter(this);
+    // An editor left open is dropped before the view goes, without the date
+    // editor's refusal of an unfinished date.
+    if (auto *date = qobject_cast<DateEdit *>(m_editor.data()))
+        date->clear();
+    delete m_editor.data();
 }
 
 void ParamListView::setMenuChooser(MenuChooser chooser)
@@ -374,6 +376,10 @@ bool ParamListView::commitEditor()
 {
     if (!m_editor)
         return true;
+    if (!m_list) {
+        closeEditor();
+        return true;
+    }
     const QString name = m_editedName;
     QString text;
     switch (m_editedClass) {

@@ -45,7 +45,7 @@ public:
     explicit ParamListView(ParamList *list, QWidget *parent = nullptr);
     ~ParamListView() override;
 
-    ParamList *paramList() const { return m_list; }
+    ParamList *paramList() const { return m_list.data(); }
 
     void setListProvider(ListProvider provider) { m_provider = std::move(provider); }
     // The default runs a QMenu.
@@ -95,7 +95,7 @@ private:
     QRectF documentRect(const QString &name) const;
     int lineHeight() const;
 
-    ParamList *m_list;
+    QPointer<ParamList> m_list;
     QTextBrowser *m_text;
     ListProvider m_provider;
     MenuChooser m_menuChooser;

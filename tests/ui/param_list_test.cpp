@@ -95,6 +95,8 @@ TEST(ParamListTest, ValuesAreSetByNameDrawnEscapedAndReset)
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"D_Opred\">&nbsp;&nbsp;.&nbsp;&nbsp;.&nbsp;&nbsp;&nbsp;&nbsp;</a>")));
     EXPECT_TRUE(html.startsWith(QStringLiteral("Дата определения:<br><a href=\"D_Opred\">")));
     EXPECT_FALSE(html.contains(QStringLiteral("props")));
+    EXPECT_EQ(ParamList::displayHtml(QStringLiteral("Постановление (ID=5)\nОпределение (ID=7)")),
+              QStringLiteral("Постановление (ID=5)<br>Определение (ID=7)"));
 
     list.reset();
     EXPECT_EQ(list.value(QStringLiteral("Nom_Opred")), QString());

@@ -10,6 +10,7 @@
 #include "data/dataset.h"
 #include "data/display_format.h"
 #include "cases/offender_form.h"
+#include "cases/proceedings_tab.h"
 #include "reference/reference_icons.h"
 #include "reference/reference_windows.h"
 #include "reference/tf_structura.h"
@@ -101,6 +102,8 @@ TfReg_Prot::TfReg_Prot(TDM &dm, Opening opening, QWidget *parent)
             m_protocol->editor(QStringLiteral("N_PROTOKOL"))->setFocus();
         else if (index == 1)
             showOffenderForm();
+        else if (index == 2)
+            m_proceedings->refresh();
     });
     layout->addWidget(m_tabs, 1);
 
@@ -251,49 +254,29 @@ QWidget *TfReg_Prot::buildOffenderTab()
 
 QWidget *TfReg_Prot::buildProceedingsTab()
 {
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    auto *bar = new ui::CommandToolBar(page);
-    m_register = bar->addCommand({.text = QStringLiteral("Зарегистрировать дело"),
-                                  .hint = QStringLiteral("Регистрация дела об АП в картотеке"),
-                                  .name = QStringLiteral("actRegister")},
-                                 this, [this] { registerCase(); });
-    layout->addWidget(bar);
+    m_proceedings = new ProceedingsTab(*this, m_dm, this);
+    m_register = new QAction(QStringLiteral("Зарегистрировать дело"), m_proceedings);
+    m_register->setObjectName(QStringLiteral("actRegister"));
+    m_register->setToolTip(QStringLiteral("Регистрация дела об АП в картотеке"));
+    connect(m_register, &QAction::triggered, this, [this] { registerCase(); });
+    ui::CommandToolBar *bar = m_proceedings->toolBar();
+    bar->insertAction(bar->actions().value(0), m_register);
 
-    auto *documentsBox = new QGroupBox(QStringLiteral("Документы дела"), page);
-    auto *documentsLayout = new QVBoxLayout(documentsBox);
-    m_documents = new ui::DataGrid(documentsBox);
-    m_documents->setObjectName(QStringLiteral("grDoc_Delo"));
-    m_documents->setReadOnly(true);
-    m_documents->setDatasetModel(m_dm.model(QStringLiteral("dsDoc_Delo")));
-    m_documents->setColumns({{QStringLiteral("Naim_Vid_Doc"), QStringLiteral("Вид документа"), 420},
-                             {QStringLiteral("N_DOC"), QStringLiteral("Номер документа"), 160},
-                             {QStringLiteral("DATA_DOC"), QStringLiteral("Дата документа"), 120}});
-    documentsLayout->addWidget(m_documents);
-    m_examinedDocuments = caseButton(kExaminedDocuments.trimmed(), documentsBox);
+    // The buttons and the paid sum that pages 7 and 8 show: made here, so
+    // that the card's commands reach them before those pages are built.
+    m_examinedDocuments = caseButton(kExaminedDocuments.trimmed(), this);
     m_examinedDocuments->setObjectName(QStringLiteral("btnDoc_Rass"));
+    m_examinedDocuments->hide();
     connect(m_examinedDocuments, &QPushButton::clicked, this, &TfReg_Prot::openExaminedDocuments);
-    documentsLayout->addWidget(m_examinedDocuments, 0, Qt::AlignLeft);
-    layout->addWidget(documentsBox, 1);
-
-    auto *fineBox = new QGroupBox(QStringLiteral("Штраф"), page);
-    auto *fineLayout = new QFormLayout(fineBox);
-    m_fine = new QLabel(fineBox);
-    m_fine->setObjectName(QStringLiteral("lbSumm_Shtraf"));
-    fineLayout->addRow(QStringLiteral("Сумма штрафа:"), m_fine);
-    auto *paidRow = new QHBoxLayout;
-    m_paid = new QLabel(fineBox);
+    m_paid = new QLabel(this);
     m_paid->setObjectName(QStringLiteral("lbSumm_Payments"));
     m_paid->setMinimumWidth(fontMetrics().averageCharWidth() * 14);
-    paidRow->addWidget(m_paid);
-    m_payments = caseButton(QStringLiteral("Ввод сумм платежей"), fineBox);
+    m_paid->hide();
+    m_payments = caseButton(QStringLiteral("Ввод сумм платежей"), this);
     m_payments->setObjectName(QStringLiteral("btnPayments"));
+    m_payments->hide();
     connect(m_payments, &QPushButton::clicked, this, &TfReg_Prot::openPayments);
-    paidRow->addWidget(m_payments);
-    paidRow->addStretch(1);
-    fineLayout->addRow(QStringLiteral("Оплачено:"), paidRow);
-    layout->addWidget(fineBox);
-    return page;
+    return m_proceedings;
 }
 
 void TfReg_Prot::buildStatusBar(QWidget *bar)
@@ -385,12 +368,16 @@ int TfReg_Prot::Edit_Doc(TDM &dm, QWidget *parent)
 
 int TfReg_Prot::View_Doc(TDM &dm, QWidget *parent, int documentKind)
 {
-    Q_UNUSED(documentKind)  // the proceedings tab opens on the kind's page once it has pages
     if (s_card) {
         ui::dialogs().warning(parent, kCardOpen);
         return -1;
     }
-    return runCard(std::make_unique<TfReg_Prot>(dm, Opening::View, parent));
+    auto card = std::make_unique<TfReg_Prot>(dm, Opening::View, parent);
+    const auto page = dm.readRow(QStringLiteral("dSp_Vid_Doc_Delo"), QStringLiteral("select NN_PAGE from SP_VID_DOC_DELO where ID = :ID"),
+                                 {{QStringLiteral("ID"), documentKind}});
+    if (page && !page->isEmpty() && !page->front().isNull())
+        card->m_proceedings->showPage(page->front().toInt());
+    return runCard(std::move(card));
 }
 
 int TfReg_Prot::Correct_Doc(TDM &dm, QWidget *parent, const QList<int> &documentIds)
@@ -401,6 +388,7 @@ int TfReg_Prot::Correct_Doc(TDM &dm, QWidget *parent, const QList<int> &document
     }
     auto card = std::make_unique<TfReg_Prot>(dm, Opening::Correction, parent);
     card->m_documentsToCorrect = documentIds;
+    card->m_proceedings->showPage(kCorrectionPage);
     return runCard(std::move(card));
 }
 
@@ -433,8 +421,6 @@ void TfReg_Prot::updateStatus()
     const QVariant number = m_record->value(QStringLiteral("NN"));
     m_number->setText(number.isNull() ? QString() : number.toString());
     m_status->setText(m_record->value(QStringLiteral("StatusName_Delo")).toString());
-    const QVariant fine = m_record->value(QStringLiteral("SUMM_SHTRAF"));
-    m_fine->setText(fine.isNull() ? QStringLiteral("—") : display::formatted(fine, QStringLiteral("#,##0.00")));
 }
 
 void TfReg_Prot::updatePaidSum()
@@ -469,7 +455,9 @@ bool TfReg_Prot::storeEditors()
         return false;
     if (!m_protocol->store())
         return false;
-    return !m_offender || m_offender->binding().store();
+    if (m_offender && !m_offender->binding().store())
+        return false;
+    return m_proceedings->storeCase();
 }
 
 void TfReg_Prot::loadEditors()
@@ -477,6 +465,7 @@ void TfReg_Prot::loadEditors()
     m_protocol->load();
     if (m_offender)
         m_offender->binding().load();
+    m_proceedings->loadCase();
 }
 
 void TfReg_Prot::showOffenderForm()

@@ -20,11 +20,11 @@ namespace zelvar {
 
 class Dataset;
 class OffenderForm;
+class ProceedingsTab;
 class TDM;
 namespace ui {
 class ChoiceGroup;
 class CommandToolBar;
-class DataGrid;
 class FormBinding;
 } // namespace ui
 
@@ -100,6 +100,8 @@ public:
     QPushButton *attachedFilesButton() const { return m_attachedFiles; }
     QPushButton *examinedDocumentsButton() const { return m_examinedDocuments; }
     QPushButton *paymentsButton() const { return m_payments; }
+    QLabel *paidSumLabel() const { return m_paid; }
+    ProceedingsTab *proceedings() const { return m_proceedings; }
     ui::ChoiceGroup *subjectGroup() const { return m_subject; }
     QString statusText() const;
 
@@ -127,11 +129,15 @@ private:
     bool mayClose();
     void refreshCaseList(const QVariant &caseId);
 
-    // ---- pick buttons ----
-    void chooseDescription();
+public:
+    // ---- what the card's pages open ----
     void openPayments();
     void openExaminedDocuments();
     void openAttachedFiles();
+
+private:
+    static constexpr int kCorrectionPage = 24;
+    void chooseDescription();
 
     TDM &m_dm;
     CaseRules m_rules;
@@ -154,9 +160,8 @@ private:
     QPushButton *m_attachedFiles = nullptr;
     QPushButton *m_examinedDocuments = nullptr;
     QPushButton *m_payments = nullptr;
-    QLabel *m_fine = nullptr;
     QLabel *m_paid = nullptr;
-    ui::DataGrid *m_documents = nullptr;
+    ProceedingsTab *m_proceedings = nullptr;
     QLabel *m_number = nullptr;
     QLabel *m_status = nullptr;
 };

@@ -1,0 +1,241 @@
+// The proceedings tab of the case card over a real database: the marks of
+// the formed pages, a page filled through its parameters and dialogs and
+// its document created, the rewriting of a chosen person, an empty list,
+// the case columns carried from page to page, and a correction opened from
+// the documents window.
+#include "app/meeting_chooser.h"
+#include "cases/proceedings_page_view.h"
+#include "cases/proceedings_tab.h"
+#include "cases/tf_reg_prot.h"
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "support/data_module_fixture.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_database.h"
+#include "ui/form_binding.h"
+#include "ui/param_list.h"
+#include "ui/param_list_view.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zelvar;
+using namespace zelvar::test;
+
+namespace {
+
+const QString kOffenderPerson = QStringLiteral("Лицо, в отношении которого ведется адм. производство");
+
+class ProceedingsTabTest : public DataModuleFixture
+{
+protected:
+    Dataset &list() { return ds(QStringLiteral("dSpisok_Reg_Post")); }
+
+    void SetUp() override
+    {
+        DataModuleFixture::SetUp();
+        list().setParam(QStringLiteral("CNT_GRID"), 500);
+        ASSERT_TRUE(list().isOpen() ? list().refresh() : list().open());
+    }
+    void TearDown() override
+    {
+        MeetingChooser::set({});
+        DataModuleFixture::TearDown();
+    }
+    static int nextCaseNumber()
+    {
+        static int number = 800000;
+        return ++number;
+    }
+    // A registered case, the case file standing on it.
+    int caseOf(const QVariantMap &values = {})
+    {
+        QVariantMap all{{"STATUS_DELO", 1}, {"NN", nextCaseNumber()}, {"NARUSHEN", 2}};
+        all.insert(values);
+        const int id = insert(QStringLiteral("REG_POST"), all);
+        insert(QStringLiteral("DOC_DELO"), {{"ID_REG", id}, {"TIP_DOC", 27}, {"ID_STATUS_DELO", 1}});
+        EXPECT_TRUE(list().refresh());
+        EXPECT_TRUE(list().locate({QStringLiteral("ID")}, {id}));
+        return id;
+    }
+    int document(int caseId, int kind, const QVariantMap &values = {})
+    {
+        QVariantMap all{{"ID_REG", caseId}, {"TIP_DOC", kind}};
+        all.insert(values);
+        return insert(QStringLiteral("DOC_DELO"), all);
+    }
+    int withCard(const std::function<int()> &opener, const std::function<void(TfReg_Prot &)> &work)
+    {
+        onExec([&](QDialog *dialog) {
+            auto *card = qobject_cast<TfReg_Prot *>(dialog);
+            if (!card)
+                return int(QDialog::Rejected);
+            work(*card);
+            return card->result();
+        });
+        return opener();
+    }
+    void onCard(const std::function<void(TfReg_Prot &, ProceedingsTab &)> &work)
+    {
+        withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+            card.showTab(2);
+            work(card, *card.proceedings());
+            // Leave without saving: the exit question answered Yes.
+            dialogs.answer(QMessageBox::Yes);
+            card.reject();
+        });
+    }
+};
+
+TEST_F(ProceedingsTabTest, FormedPagesAreMarkedAndACancelledDocumentIsNot)
+{
+    const int id = caseOf();
+    document(id, 0, {{"ID_STATUS_DELO", 2}});
+    document(id, 8, {{"ID_STATUS_DELO", 10}, {"PR_OTMENA", 1}});
+    document(id, 9, {{"ID_STATUS_DELO", 11}, {"PR_EDITED", 1}});
+    onCard([&](TfReg_Prot &, ProceedingsTab &tab) {
+        for (int page = 0; page < 27; ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(tab.isFormed(page), page == 0 || page == 9);
+        }
+        EXPECT_EQ(tab.markText(0), QStringLiteral("Документ сформирован"));
+        EXPECT_EQ(tab.markText(9), QStringLiteral("Документ исправлен"));
+        // A formed page shows its document and cannot make it again.
+        tab.showPage(0);
+        EXPECT_FALSE(tab.createAction()->isEnabled());
+        tab.showPage(1);
+        EXPECT_TRUE(tab.createAction()->isEnabled());
+        // Headers cannot be chosen.
+        EXPECT_FALSE(tab.list()->item(0)->flags() & Qt::ItemIsSelectable);
+    });
+}
+
+TEST_F(ProceedingsTabTest, PostponementFilledThroughThePageIsCreatedAndMarked)
+{
+    const int meeting = insert(QStringLiteral("ZASEDAN_KOMISS"),
+                               {{"N_KOMISS", 12}, {"D_KOMISS", QDateTime(QDate(2026, 12, 24), QTime(14, 0))}});
+    MeetingChooser::set([meeting](QWidget *) -> std::optional<QVariant> { return QVariant(meeting); });
+    const int id = caseOf({{"DATA_RASS_PROT", QDateTime(QDate(2026, 12, 10), QTime(10, 0))}});
+    onCard([&](TfReg_Prot &card, ProceedingsTab &tab) {
+        tab.showPage(22);
+        ProceedingsPageView &page = *tab.currentView();
+        page.runDialog(QStringLiteral("Zasedan_Komiss"));
+        EXPECT_EQ(page.params().value(QStringLiteral("Zasedan_Komiss")), QStringLiteral("Заседание адм.комиссии №12, 24.12.2026"));
+        EXPECT_EQ(page.params().value(QStringLiteral("D_Rass")), QStringLiteral("24.12.2026"));
+        EXPECT_EQ(page.params().value(QStringLiteral("T_Rass")), QStringLiteral("14:00"));
+        page.params().setValue(QStringLiteral("D_Opred_Otlogen"), QStringLiteral("11.12.2026"));
+        page.params().setValue(QStringLiteral("Nom_Opred_Otlogen"), QStringLiteral("5"));
+        auto *reason = qobject_cast<QComboBox *>(page.editor(QStringLiteral("Pr_Otlogen")));
+        ASSERT_NE(reason, nullptr);
+        ASSERT_GT(reason->count(), 0);
+        reason->setCurrentIndex(0);
+        qobject_cast<QPlainTextEdit *>(page.editor(QStringLiteral("Comment_Otlogen")))->setPlainText(QStringLiteral("Болезнь"));
+
+        dialogs.clear();
+        ASSERT_TRUE(tab.createDocument()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogs.shown().back().caption, QStringLiteral("Создание документа дела"));
+        EXPECT_TRUE(tab.isFormed(22));
+        EXPECT_FALSE(tab.createAction()->isEnabled());
+        EXPECT_EQ(card.record().value(QStringLiteral("STATUS_DELO")).toInt(), 23);
+        EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+    });
+    EXPECT_EQ(stored(QStringLiteral("select ID_ZASEDAN_KOMISS from REG_POST where ID = :ID"), {{"ID", id}}).toInt(), meeting);
+    EXPECT_EQ(stored(QStringLiteral("select O.COMMENT_OTLOGEN from OPRED_OTLOGEN O join DOC_DELO D on D.ID = O.ID_DOC_DELO "
+                                    "where D.ID_REG = :ID"),
+                     {{"ID", id}})
+                  .toString(),
+              QStringLiteral("Болезнь"));
+}
+
+TEST_F(ProceedingsTabTest, OffenderChosenAsThePersonIsRewrittenInTheGenitive)
+{
+    struct Person
+    {
+        const char *sex;
+        const char *begins;
+    };
+    for (const Person &p : {Person{"Ж", "гражданки, "}, Person{"М", "гражданина, "}}) {
+        SCOPED_TRACE(p.sex);
+        caseOf({{"FAM", QStringLiteral("Смирнова")}, {"NAME", QStringLiteral("Анна")}, {"OTCH", QStringLiteral("Петровна")},
+                {"SEX", QString::fromUtf8(p.sex)}});
+        onCard([&](TfReg_Prot &, ProceedingsTab &tab) {
+            tab.showPage(6);
+            ProceedingsPageView &page = *tab.currentView();
+            const QString previous = page.params().value(QStringLiteral("User_Privod"));
+            page.params().setValue(QStringLiteral("User_Privod"), kOffenderPerson);
+            page.rewriteChosen(QStringLiteral("User_Privod"), previous);
+            const QString value = page.params().value(QStringLiteral("User_Privod"));
+            EXPECT_TRUE(value.startsWith(QString::fromUtf8(p.begins))) << value.toStdString();
+        });
+    }
+}
+
+TEST_F(ProceedingsTabTest, EmptyMemberListIsToldAndOpensNothing)
+{
+    caseOf();
+    // Every member has left the commission, until the end of the test (the
+    // database serves the whole test program).
+    run(*other, QStringLiteral("update SP_ADMK set DK = '2000-01-01' where DK is null"));
+    struct Return
+    {
+        fb::Attachment &db;
+        ~Return() { run(db, QStringLiteral("update SP_ADMK set DK = null where DK = '2000-01-01'")); }
+    } back{*other};
+    onCard([&](TfReg_Prot &, ProceedingsTab &tab) {
+        tab.showPage(3);
+        ProceedingsPageView &page = *tab.currentView();
+        dialogs.clear();
+        page.paramView().openEditor(QStringLiteral("FIO_Opred_Vozvr"));
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Список пуст!")});
+        EXPECT_EQ(page.paramView().activeEditor(), nullptr);
+    });
+}
+
+TEST_F(ProceedingsTabTest, CaseColumnsTypedOnOnePageAreThoseOfTheNext)
+{
+    caseOf();
+    onCard([&](TfReg_Prot &card, ProceedingsTab &tab) {
+        tab.showPage(8);
+        auto *number = qobject_cast<QLineEdit *>(tab.currentView()->editor(QStringLiteral("NOMER_POST")));
+        ASSERT_NE(number, nullptr);
+        number->setText(QStringLiteral("П-17"));
+        emit number->textEdited(number->text());
+        tab.list()->setCurrentItem(tab.list()->findItems(QStringLiteral("пп.2 п.1 ст.29.9"), Qt::MatchContains).value(0));
+        ASSERT_EQ(tab.currentPage(), 9);
+        EXPECT_EQ(card.record().value(QStringLiteral("NOMER_POST")).toString(), QStringLiteral("П-17"));
+        auto *shown = qobject_cast<QLineEdit *>(tab.currentView()->editor(QStringLiteral("NOMER_POST")));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), QStringLiteral("П-17"));
+    });
+}
+
+TEST_F(ProceedingsTabTest, CorrectionOfThreeDocumentsFromTheDocumentsWindow)
+{
+    const int id = caseOf();
+    const QList<int> ids{document(id, 0, {{"ID_STATUS_DELO", 2}}), document(id, 8, {{"ID_STATUS_DELO", 10}}),
+                         document(id, 12, {{"ID_STATUS_DELO", 10}})};
+    withCard([&] { return TfReg_Prot::Correct_Doc(*dm, nullptr, ids); }, [&](TfReg_Prot &card) {
+        ProceedingsTab &tab = *card.proceedings();
+        ASSERT_EQ(tab.currentPage(), 24);
+        ProceedingsPageView &page = *tab.currentView();
+        EXPECT_EQ(page.params().value(QStringLiteral("Doc_Delo")).split(QLatin1Char('\n')).size(), 3);
+        page.params().setValue(QStringLiteral("D_Opred_Ispravlen"), QStringLiteral("12.12.2026"));
+        ASSERT_TRUE(tab.createDocument()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG = :ID and PR_EDITED = 1"), {{"ID", id}}).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from EDITED_DOC E join DOC_DELO D on D.ID = E.ID_DOC_DELO where D.ID_REG = :ID"),
+                     {{"ID", id}})
+                  .toInt(),
+              3);
+}
+
+} // namespace

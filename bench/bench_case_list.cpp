@@ -59,8 +59,8 @@ class BenchPrompts : public zelvar::UserPrompts
 {
 public:
     void error(const QString &text, const QString &) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    void information(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-    void warning(const QString &text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
+    void information(const QString &text, const QString &) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
+    void warning(const QString &text, const QString &) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
     bool askWarning(const QString &text) override
     {
         std::fprintf(stderr, "asked: %s\n", qPrintable(text));

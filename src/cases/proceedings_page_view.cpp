@@ -116,7 +116,9 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
     QWidget *parent = this;
     auto addRow = [&](const QString &caption, QWidget *editor, QWidget *extra = nullptr) {
         auto *label = new QLabel(caption, parent);
+        // Short captions on one line; long ones wrap at a sensible width.
         label->setWordWrap(true);
+        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(caption) + 4, 260));
         grid->addWidget(label, row, 0, Qt::AlignTop);
         if (extra) {
             auto *line = new QHBoxLayout;

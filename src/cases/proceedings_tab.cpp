@@ -336,11 +336,12 @@ bool ProceedingsTab::createDocument()
     DocumentCreation creation(m_dm);
     if (!creation.create(view->page(), view->values(), chosen))
         return false;
-    // A correction changes the marks of the documents it corrects.
+    // A correction changes the marks of the documents it corrects; the page
+    // shows the document as it is stored.
     markFormed();
     mark(m_current, false);
     m_card.loadEditors();
-    updateCommands();
+    showPage(m_current);
     m_list->viewport()->update();
     m_list->doItemsLayout();
     return true;

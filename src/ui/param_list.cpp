@@ -267,8 +267,9 @@ QString ParamList::prompt(const QString &name) const
 
 QString ParamList::displayHtml(const QString &value)
 {
+    // An empty value is a "?" wide enough to be clicked.
     if (value.trimmed().isEmpty())
-        return kEmptyShown;
+        return QStringLiteral("&nbsp;&nbsp;") + kEmptyShown + QStringLiteral("&nbsp;&nbsp;");
     QString text = value;
     text.remove(QLatin1Char('\r'));
     text = text.toHtmlEscaped();

@@ -90,8 +90,8 @@ TEST(ParamListTest, ValuesAreSetByNameDrawnEscapedAndReset)
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"Nom_Opred\">&lt;b&gt;&amp;&quot;12</a>"))) << qPrintable(html);
     EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
     // Empty values show "?", the blank date keeps its width, the prompts stay markup.
-    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"FIO_Opred\">?</a>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"T_Rass\">?</a>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"FIO_Opred\">&nbsp;&nbsp;?&nbsp;&nbsp;</a>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"T_Rass\">&nbsp;&nbsp;?&nbsp;&nbsp;</a>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"D_Opred\">&nbsp;&nbsp;.&nbsp;&nbsp;.&nbsp;&nbsp;&nbsp;&nbsp;</a>")));
     EXPECT_TRUE(html.startsWith(QStringLiteral("Дата определения:<br><a href=\"D_Opred\">")));
     EXPECT_FALSE(html.contains(QStringLiteral("props")));

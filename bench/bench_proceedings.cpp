@@ -147,15 +147,15 @@ int main(int argc, char *argv[])
     // The same writes on prepared statements, one transaction a document.
     std::vector<qint64> bare;
     {
-        zelvar::fb::Attachment &att = dm.attachment();
-        zelvar::fb::Transaction prepare(att, zelvar::fb::TransactionOptions::concurrencyWrite());
-        zelvar::fb::Statement kind(att, prepare, QStringLiteral("select first 1 ID, NAME, ID_STATUS_DELO from SP_VID_DOC_DELO where NN_PAGE = 22"));
-        zelvar::fb::Statement update(att, prepare,
+        fb::Attachment &att = dm.attachment();
+        fb::Transaction prepare(att, fb::TransactionOptions::concurrencyWrite());
+        fb::Statement kind(att, prepare, QStringLiteral("select first 1 ID, NAME, ID_STATUS_DELO from SP_VID_DOC_DELO where NN_PAGE = 22"));
+        fb::Statement update(att, prepare,
                                      QStringLiteral("update REG_POST set DATA_RASS_PROT = :D, STATUS_DELO = 23 where ID = :ID"));
-        zelvar::fb::Statement doc(att, prepare,
+        fb::Statement doc(att, prepare,
                                   QStringLiteral("insert into DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) "
                                                  "values (gen_id(GEN_DOC_DELO_ID, 1), :ID, 22, :DD, :N, 23) returning ID"));
-        zelvar::fb::Statement detail(att, prepare,
+        fb::Statement detail(att, prepare,
                                      QStringLiteral("insert into OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, "
                                                     "DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) values (gen_id(GEN_OPRED_OTLOGEN_ID, 1), "
                                                     ":DOC, 1, :C, :OLD, :NEW)"));
@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
             const QVariant id = list->value(int(rnd.bounded(list->rowCount())), QStringLiteral("ID"));
             QElapsedTimer t;
             t.start();
-            zelvar::fb::Transaction tr(att, zelvar::fb::TransactionOptions::concurrencyWrite());
+            fb::Transaction tr(att, fb::TransactionOptions::concurrencyWrite());
             kind.execute(tr);
             kind.fetch();
             kind.close();

@@ -157,6 +157,8 @@ bool DocumentCreation::fitsColumns(const ProceedingsPage &page, StepContext &con
     for (const Assignment &a : page.step.caseColumns)
         if (!fits(QStringLiteral("REG_POST"), a))
             return false;
+    if (page.step.documentNumber && !fits(QStringLiteral("DOC_DELO"), {QStringLiteral("N_DOC"), page.step.documentNumber}))
+        return false;
     for (const DetailRow &row : page.step.details)
         for (const Assignment &a : row.columns)
             if (!fits(row.table, a))
@@ -173,6 +175,15 @@ std::optional<int> DocumentCreation::create(const ProceedingsPage &page, const Q
     Dataset &docs = *m_dm.dataset(QStringLiteral("dDoc_Delo"));
     if (record.currentRow() < 0 || (!docs.isOpen() && !docs.open()))
         return std::nullopt;
+    // Documents belong to a registered case: a new or unregistered one
+    // would skip its registration (and a new one has no key yet).
+    const QVariant status = record.value(QStringLiteral("STATUS_DELO"));
+    if (record.state() == Dataset::State::Insert || record.value(QStringLiteral("ID")).isNull()
+        || (record.value(QStringLiteral("NN")).isNull() && (status.isNull() || status.toInt() == 0))) {
+        m_dm.prompts().error(QStringLiteral("Дело не зарегистрировано!\r\nДокументы дела формируются после регистрации дела."),
+                             kErrorCaption);
+        return std::nullopt;
+    }
 
     StepContext context(m_dm, record, values, chosen);
     for (const Field &f : record.fields())

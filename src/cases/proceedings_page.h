@@ -163,6 +163,7 @@ struct PageField
         CaseText,      // the case column name, as its editor
         CaseMemo,
         CaseDate,
+        DecisionDate,  // DATA_POST with "Дублировать дату рассмотрения протокола"
         CaseDateTime,
         Article,       // ID_SP_ST with the articles' directory
         Ground,        // ID_SP_ST_KOAP over the grounds of the page's group

@@ -154,7 +154,22 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         break;
     case Kind::CaseDate:
         addRow(f.caption, b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Date));
+        b.editor(f.name)->setEnabled(!f.readOnly);
         break;
+    case Kind::DecisionDate: {
+        QWidget *date = b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Date);
+        auto *same = new QToolButton(parent);
+        same->setObjectName(QStringLiteral("btnDubl_Data_Rass"));
+        same->setText(QStringLiteral("="));
+        same->setToolTip(QStringLiteral("Дублировать дату рассмотрения протокола"));
+        connect(same, &QToolButton::clicked, this, [this, f] {
+            const QVariant hearing = m_hearingDate ? QVariant(m_hearingDate->date()) : m_card.record().value(QStringLiteral("DATA_RASS_PROT"));
+            m_binding->setValue(f.name, hearing.isNull() ? QVariant() : QVariant(hearing.toDate()));
+            m_caseEdited = true;
+        });
+        addRow(f.caption, date, same);
+        break;
+    }
     case Kind::CaseMemo: {
         auto *memo = static_cast<QPlainTextEdit *>(b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Memo));
         memoBox(f.caption, memo);
@@ -169,7 +184,7 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         m_hearingTime = new QDateTimeEdit(parent);
         m_hearingTime->setObjectName(f.name + QStringLiteral("_TIME"));
         m_hearingTime->setDisplayFormat(QStringLiteral("HH:mm"));
-        connect(m_hearingDate->lineEdit(), &QLineEdit::textEdited, this, [this] { m_caseEdited = true; });
+        connect(m_hearingDate, &ui::DateEdit::dateChanged, this, [this] { m_caseEdited = true; });
         connect(m_hearingTime, &QDateTimeEdit::timeChanged, this, [this] { m_caseEdited = true; });
         addRow(f.caption, m_hearingDate, m_hearingTime);
         break;
@@ -185,12 +200,11 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         break;
     }
     case Kind::Ground: {
-        ui::LookupBox *ground =
-            b.addLookup(f.name, f.caption, m_dm.dataset(QStringLiteral("dSP_Stat_koAP")), QStringLiteral("NAIM_ST"));
-        ground->setChooser([](QWidget *p) -> QVariant {
+        m_ground = b.addLookup(f.name, f.caption, m_dm.dataset(QStringLiteral("dSP_Stat_koAP")), QStringLiteral("NAIM_ST"));
+        m_ground->setChooser([](QWidget *p) -> QVariant {
             return chooseFromDirectory(p, QStringLiteral("TfSp_Stat_koAP")).value_or(QVariant());
         });
-        addRow(f.caption, ground);
+        addRow(f.caption, m_ground);
         break;
     }
     case Kind::GroundNote: {
@@ -298,14 +312,25 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
     }
     case Kind::Uin: {
         QWidget *uin = b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Line);
-        auto *generate = pageButton(QStringLiteral("Генерировать УИН"), parent);
+        auto *buttons = new QWidget(parent);
+        auto *line = new QHBoxLayout(buttons);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *generate = pageButton(QStringLiteral("Генерировать УИН"), buttons);
         generate->setObjectName(QStringLiteral("btnGen_UIN"));
         connect(generate, &QPushButton::clicked, this, [this] {
             CaseRules rules(m_dm);
             if (storeCase() && rules.generateUin())
                 loadCase();
         });
-        addRow(f.caption, uin, generate);
+        auto *clear = pageButton(QStringLiteral("Очистить УИН"), buttons);
+        clear->setObjectName(QStringLiteral("btnClear_UIN"));
+        connect(clear, &QPushButton::clicked, this, [this, f] {
+            m_binding->setValue(f.name, QVariant());
+            m_caseEdited = true;
+        });
+        line->addWidget(generate);
+        line->addWidget(clear);
+        addRow(f.caption, uin, buttons);
         break;
     }
     case Kind::ExaminedDocuments:
@@ -416,12 +441,20 @@ void ProceedingsPageView::prepare()
     m_chosen.documents = documents;
     if (m_enforcementBox)
         m_enforcementBox->hide();
-    if (m_page.groundsGroup >= 0) {
-        Dataset *grounds = m_dm.dataset(QStringLiteral("dSP_Stat_koAP"));
-        if (grounds->isOpen() || grounds->open())
-            grounds->setFilter({{QStringLiteral("GROUP_OSNOVAN"), Predicate::Op::Equal, m_page.groundsGroup}});
-    }
-    setEnabled(true);
+}
+
+void ProceedingsPageView::applyGrounds(bool formed)
+{
+    if (!m_ground)
+        return;
+    Dataset *grounds = m_dm.dataset(QStringLiteral("dSP_Stat_koAP"));
+    if (!grounds->isOpen() && !grounds->open())
+        return;
+    if (formed || m_page.groundsGroup < 0)
+        grounds->clearFilter();
+    else
+        grounds->setFilter({{QStringLiteral("GROUP_OSNOVAN"), Predicate::Op::Equal, m_page.groundsGroup}});
+    m_ground->reload();
 }
 
 void ProceedingsPageView::showStored(const QVariantMap &stored)
@@ -467,7 +500,9 @@ bool ProceedingsPageView::storeCase()
         return true;  // the view opening changes nothing
     if (!m_binding->validate() || (m_hearingDate && !m_hearingDate->check()))
         return false;
-    if (m_enforcement && m_enforcementBox->isVisible() && !m_enforcement->validate())
+    // Hidden, not merely off screen: the card may save from another tab.
+    const bool enforcement = m_enforcement && !m_enforcementBox->isHidden();
+    if (enforcement && !m_enforcement->validate())
         return false;
     if (!m_binding->store())
         return false;
@@ -475,7 +510,7 @@ bool ProceedingsPageView::storeCase()
         const QDate date = m_hearingDate->date();
         record.setValue(QStringLiteral("DATA_RASS_PROT"), date.isValid() ? QVariant(QDateTime(date, m_hearingTime->time())) : QVariant());
     }
-    if (m_enforcement && m_enforcementBox->isVisible()) {
+    if (enforcement) {
         Dataset *ip = m_dm.dataset(QStringLiteral("dIP"));
         if (!m_enforcement->store() || !ip->post())
             return false;
@@ -681,9 +716,11 @@ void ProceedingsPageView::rewriteChosen(const QString &name, const QString &prev
         const int row = members->findRow(QStringLiteral("FIO"), item);
         if (row < 0)
             return;
-        m_chosen.member = members->value(row, QStringLiteral("ID"));
-        apply(memberWithDeclinedName(trimmed(members->value(row, QStringLiteral("DOLGNOST"))),
-                                     trimmed(members->value(row, QStringLiteral("FIO_RP")))));
+        const text::DeclensionResult r = memberWithDeclinedName(trimmed(members->value(row, QStringLiteral("DOLGNOST"))),
+                                                                trimmed(members->value(row, QStringLiteral("FIO_RP"))));
+        apply(r);
+        if (r.ok())
+            m_chosen.member = members->value(row, QStringLiteral("ID"));
     } else if (name == QLatin1String("User_Privod") || name == QLatin1String("Zayavitel_Otvod")) {
         if (item == kOffenderPerson) {
             const Dataset &r = m_card.record();

@@ -22,6 +22,7 @@ class TfReg_Prot;
 namespace ui {
 class DateEdit;
 class FormBinding;
+class LookupBox;
 class ParamList;
 class ParamListView;
 } // namespace ui
@@ -49,9 +50,11 @@ public:
     // A memo or the reason of postponement by name.
     void setValue(const QString &name, const QVariant &value);
 
-    // A page whose document does not exist: fresh values, the grounds of
-    // the page's group.
+    // A page whose document does not exist: fresh values.
     void prepare();
+    // The grounds the page offers: those of its group while its document is
+    // being made, every ground once it is formed (the stored one is shown).
+    void applyGrounds(bool formed);
     // A page whose document exists: its stored values.
     void showStored(const QVariantMap &stored);
 
@@ -92,6 +95,7 @@ private:
     QGroupBox *m_enforcementBox = nullptr;
     QHash<QString, QPlainTextEdit *> m_memos;
     QComboBox *m_reason = nullptr;
+    ui::LookupBox *m_ground = nullptr;
     ui::DateEdit *m_hearingDate = nullptr;           // DATA_RASS_PROT: date and time
     QDateTimeEdit *m_hearingTime = nullptr;
     bool m_caseEdited = false;

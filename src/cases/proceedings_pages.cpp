@@ -279,7 +279,7 @@ std::vector<ProceedingsPage> makePages()
                     signedBy(),
                     listParam(QStringLiteral("FIO_Izv"), QStringLiteral("Извещение подписал:")),
                     preview()};
-        p.fields = {{Kind::RepeatFlag, QStringLiteral("PR_POVTOR_NARUSH"), QStringLiteral("Повторное правонарушение")}};
+        p.fields = {{Kind::RepeatFlag, QStringLiteral("PR_POVTOR_NARUSH"), QStringLiteral("Признак повторности совершения правонарушения")}};
         p.step.checks = {dateCheck(QStringLiteral("D_Opred"), kBadDeterminationDate),
                          hearingCheck(QStringLiteral("Некорректный ввод даты или времени\r\n вызова нарушителя на "
                                                      "рассмотрение дела!"))};
@@ -469,11 +469,11 @@ std::vector<ProceedingsPage> makePages()
                     {Kind::CaseMemo, QStringLiteral("COMENT_NARUSH"), QStringLiteral("Обстоятельства, установленные при рассмотрении дела:")},
                     {Kind::Punishment, QStringLiteral("VID_NAKAZAN"), QStringLiteral("Вид наказания:")},
                     {Kind::CaseText, QStringLiteral("NOMER_POST"), QStringLiteral("Номер постановления:")},
-                    {Kind::CaseDate, QStringLiteral("DATA_POST"), QStringLiteral("Дата постановления:")},
-                    {Kind::RepeatFlag, QStringLiteral("PR_POVTOR_NARUSH"), QStringLiteral("Повторное правонарушение")},
+                    {Kind::DecisionDate, QStringLiteral("DATA_POST"), QStringLiteral("Дата постановления:")},
+                    {Kind::RepeatFlag, QStringLiteral("PR_POVTOR_NARUSH"), QStringLiteral("Признак повторности совершения правонарушения")},
                     {Kind::Money, QStringLiteral("SUMM_SHTRAF"), QStringLiteral("Сумма штрафа:")},
                     {Kind::PaidSum, {}, QStringLiteral("Оплачено:")},
-                    {Kind::Flag, QStringLiteral("PR_NEVZISK"), QStringLiteral("Невозможно взыскать")},
+                    {Kind::Flag, QStringLiteral("PR_NEVZISK"), QStringLiteral("Невозможность взыскания")},
                     {Kind::Kbk, QStringLiteral("ID_SP_KBK"), QStringLiteral("КБК:")},
                     {Kind::Recipient, QStringLiteral("ID_SP_POLUCHAT"), QStringLiteral("ОКТМО:")},
                     {Kind::CaseDate, QStringLiteral("DATA_VRUCH_POST"), QStringLiteral("Дата вручения постановления:")},

@@ -239,6 +239,8 @@ void ProceedingsTab::markFormed()
 
 void ProceedingsTab::refresh()
 {
+    // What was typed on the page stays; its case columns are read again.
+    storeCase();
     markFormed();
     if (m_current < 0) {
         // The first page of the list.
@@ -266,8 +268,11 @@ void ProceedingsTab::showPage(int index)
     }
     m_stack->setCurrentWidget(view);
     const QVariant caseId = m_card.record().value(QStringLiteral("ID"));
-    if (m_marks.contains(index) && !caseId.isNull()) {
-        FormedDocuments formed(m_dm);
+    const bool formed = m_marks.contains(index) && !caseId.isNull();
+    view->applyGrounds(formed);
+    if (formed) {
+        m_prepared.remove(index);
+        FormedDocuments documents(m_dm);
         QVariant document;
         if (index == 24) {
             // The correction of the document current in the documents list.
@@ -275,21 +280,36 @@ void ProceedingsTab::showPage(int index)
             if (docs->isOpen() && docs->currentRow() >= 0)
                 document = docs->value(QStringLiteral("ID"));
         }
-        const auto stored = formed.storedValues(index, caseId, document);
+        const auto stored = documents.storedValues(index, caseId, document);
         view->showStored(stored.value_or(QVariantMap()));
-    } else {
+    } else if (!m_prepared.contains(index)) {
+        // Fresh values once; coming back to the page keeps what was typed.
         view->prepare();
+        m_prepared.insert(index);
         if (index == 24 && !m_card.mas_Id_Doc_Delo().isEmpty())
             setDocumentsToCorrect(m_card.mas_Id_Doc_Delo());
     }
+    view->setEnabled(m_card.opening() != TfReg_Prot::Opening::View);
     view->loadCase();
     updateCommands();
 }
 
+bool ProceedingsTab::caseRegistered() const
+{
+    const Dataset &record = m_card.record();
+    if (record.state() == Dataset::State::Insert || record.value(QStringLiteral("ID")).isNull())
+        return false;
+    const QVariant status = record.value(QStringLiteral("STATUS_DELO"));
+    return !record.value(QStringLiteral("NN")).isNull() || (!status.isNull() && status.toInt() != 0);
+}
+
 void ProceedingsTab::updateCommands()
 {
+    const bool registered = caseRegistered();
     const bool editable = m_card.opening() != TfReg_Prot::Opening::View;
-    m_create->setEnabled(editable && m_current >= 0 && !m_marks.contains(m_current));
+    m_create->setVisible(registered);
+    m_create->setEnabled(registered && editable && m_current >= 0 && !m_marks.contains(m_current));
+    m_print->setVisible(registered && bool(s_printer));
     m_print->setEnabled(m_current >= 0);
 }
 
@@ -326,7 +346,7 @@ void ProceedingsTab::loadCase()
 bool ProceedingsTab::createDocument()
 {
     ProceedingsPageView *view = currentView();
-    if (!view || m_marks.contains(m_current) || m_card.opening() == TfReg_Prot::Opening::View)
+    if (!view || m_marks.contains(m_current) || m_card.opening() == TfReg_Prot::Opening::View || !caseRegistered())
         return false;
     if (!view->paramView().commitEditor() || !m_card.storeEditors())
         return false;
@@ -338,6 +358,7 @@ bool ProceedingsTab::createDocument()
         return false;
     // A correction changes the marks of the documents it corrects; the page
     // shows the document as it is stored.
+    m_prepared.remove(m_current);
     markFormed();
     mark(m_current, false);
     m_card.loadEditors();

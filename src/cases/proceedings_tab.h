@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -60,6 +61,10 @@ public:
     bool storeCase();
     void loadCase();
 
+    // Shows or hides the commands by the case: documents are made only for
+    // a registered case that is not being viewed.
+    void updateCommands();
+
     // The documents a correction was opened for (Part of the documents
     // window's "Исправить документ(ы)"), with their names.
     void setDocumentsToCorrect(const QList<int> &ids);
@@ -69,7 +74,7 @@ private:
     void markFormed();
     void mark(int index, bool edited);
     QListWidgetItem *itemOf(int index) const;
-    void updateCommands();
+    bool caseRegistered() const;
 
     TfReg_Prot &m_card;
     TDM &m_dm;
@@ -80,6 +85,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     QHash<int, ProceedingsPageView *> m_views;
     QHash<int, bool> m_marks;  // page -> edited
+    QSet<int> m_prepared;      // pages whose values the user is filling
     int m_current = -1;
 };
 

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
@@ -98,12 +99,29 @@ TfReg_Prot::TfReg_Prot(TDM &dm, Opening opening, QWidget *parent)
     m_tabs->addTab(buildOffenderTab(), QStringLiteral("2. Сведения о правонарушителе"));
     m_tabs->addTab(buildProceedingsTab(), QStringLiteral("Административные действия по делу об АП"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 0)
+        // Several tabs show some of the same columns (the article, the
+        // decision): the record holds what was typed on the tab left, and
+        // the tab shown is filled from it. A value refused keeps the user
+        // on the tab left.
+        if (m_switchingTab)
+            return;
+        if (m_shownTab != index && !storeTab(m_shownTab)) {
+            const QScopedValueRollback<bool> guard(m_switchingTab, true);
+            m_tabs->setCurrentIndex(m_shownTab);
+            return;
+        }
+        m_shownTab = index;
+        if (index == 0) {
+            m_protocol->load();
+            m_protocolEdited = false;
             m_protocol->editor(QStringLiteral("N_PROTOKOL"))->setFocus();
-        else if (index == 1)
+        } else if (index == 1) {
             showOffenderForm();
-        else if (index == 2)
+            if (m_offender && !m_offenderEdited)
+                m_offender->binding().load();
+        } else if (index == 2) {
             m_proceedings->refresh();
+        }
     });
     layout->addWidget(m_tabs, 1);
 
@@ -148,6 +166,7 @@ QWidget *TfReg_Prot::buildProtocolTab()
 {
     auto *page = new QWidget(this);
     m_protocol = std::make_unique<ui::FormBinding>(m_dm.model(QStringLiteral("dsReg_post")), page);
+    connect(m_protocol.get(), &ui::FormBinding::edited, this, [this] { m_protocolEdited = true; });
     ui::FormBinding &b = *m_protocol;
     auto *grid = new QGridLayout(page);
 
@@ -414,6 +433,7 @@ void TfReg_Prot::updateCommands()
     const bool editable = m_opening != Opening::View;
     m_tabs->widget(0)->setEnabled(editable);
     m_tabs->widget(1)->setEnabled(editable);
+    m_proceedings->updateCommands();
 }
 
 void TfReg_Prot::updateStatus()
@@ -449,22 +469,47 @@ void TfReg_Prot::showTab(int index)
 
 bool TfReg_Prot::storeEditors()
 {
-    if (!m_protocol->validate())
-        return false;
-    if (m_offender && !m_offender->binding().validate())
-        return false;
-    if (!m_protocol->store())
-        return false;
-    if (m_offender && !m_offender->binding().store())
-        return false;
-    return m_proceedings->storeCase();
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        if (!storeTab(tab))
+            return false;
+    return true;
+}
+
+// Only what was typed since the tab was filled goes into the record, so an
+// editor showing a column that another tab has changed since does not put
+// the old value back.
+bool TfReg_Prot::storeTab(int index)
+{
+    if (!editing())
+        return true;  // nothing typed is kept while the record is only viewed
+    switch (index) {
+    case 0:
+        if (!m_protocolEdited)
+            return true;
+        if (!m_protocol->validate() || !m_protocol->store())
+            return false;
+        m_protocolEdited = false;
+        return true;
+    case 1:
+        if (!m_offender || !m_offenderEdited)
+            return true;
+        if (!m_offender->binding().validate() || !m_offender->binding().store())
+            return false;
+        m_offenderEdited = false;
+        return true;
+    case 2:
+        return m_proceedings->storeCase();
+    }
+    return true;
 }
 
 void TfReg_Prot::loadEditors()
 {
     m_protocol->load();
+    m_protocolEdited = false;
     if (m_offender)
         m_offender->binding().load();
+    m_offenderEdited = false;
     m_proceedings->loadCase();
 }
 
@@ -479,6 +524,7 @@ void TfReg_Prot::showOffenderForm()
         // holds goes into the record before the other is loaded from it.
         if (!m_offender->binding().validate() || !m_offender->binding().store())
             return;
+        m_offenderEdited = false;
         m_offender->hide();
     }
     const bool created = !form;
@@ -486,13 +532,16 @@ void TfReg_Prot::showOffenderForm()
         form = legal ? static_cast<OffenderForm *>(new TfUrLic(m_dm, m_offenderHost))
                      : static_cast<OffenderForm *>(new TfFizLic(m_dm, m_offenderHost));
         m_offenderHost->layout()->addWidget(form);
+        connect(&form->binding(), &ui::FormBinding::edited, this, [this] { m_offenderEdited = true; });
     }
     // The form already shown keeps what was typed into it.
     if (m_offender != form) {
         m_offender = form;
         form->binding().load();
-        if (created && m_inserted)
+        if (created && m_inserted) {
             form->prepareNewCase();
+            m_offenderEdited = true;  // the new case's defaults go into the record
+        }
     }
     form->setEnabled(m_opening != Opening::View);
     form->show();

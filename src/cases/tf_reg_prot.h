@@ -127,6 +127,8 @@ private:
     // The exit question while the record is being inserted or edited;
     // true when the card may close (the changes discarded).
     bool mayClose();
+    // Stores the editors of one tab into the record; false when refused.
+    bool storeTab(int index);
     void refreshCaseList(const QVariant &caseId);
 
 public:
@@ -146,6 +148,10 @@ private:
     bool m_inserted = false;
     bool m_edited = false;
     bool m_closing = false;
+    int m_shownTab = 0;
+    bool m_protocolEdited = false;  // typed since the tab was filled
+    bool m_offenderEdited = false;
+    bool m_switchingTab = false;
     QList<int> m_documentsToCorrect;
 
     ui::CommandToolBar *m_toolBar = nullptr;

@@ -12,7 +12,9 @@
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
+#include "ui/date_edit.h"
 #include "ui/form_binding.h"
+#include "ui/lookup_box.h"
 #include "ui/param_list.h"
 #include "ui/param_list_view.h"
 
@@ -236,6 +238,97 @@ TEST_F(ProceedingsTabTest, CorrectionOfThreeDocumentsFromTheDocumentsWindow)
                      {{"ID", id}})
                   .toInt(),
               3);
+}
+
+TEST_F(ProceedingsTabTest, DocumentsAreMadeOnlyForARegisteredCase)
+{
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        EXPECT_FALSE(tab.createAction()->isVisible());
+        tab.showPage(12);
+        EXPECT_FALSE(tab.createDocument());
+        dialogs.answer(QMessageBox::Yes);
+        card.reject();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG is null")).toInt(), 0);
+}
+
+TEST_F(ProceedingsTabTest, WhatIsTypedOnAPageSurvivesLeavingItAndTheTab)
+{
+    caseOf();
+    onCard([&](TfReg_Prot &card, ProceedingsTab &tab) {
+        tab.showPage(22);
+        tab.currentView()->params().setValue(QStringLiteral("Nom_Opred_Otlogen"), QStringLiteral("77"));
+        qobject_cast<QPlainTextEdit *>(tab.currentView()->editor(QStringLiteral("Comment_Otlogen")))->setPlainText(QStringLiteral("Отпуск"));
+        tab.showPage(1);
+        card.showTab(0);
+        card.showTab(2);
+        tab.showPage(22);
+        EXPECT_EQ(tab.currentView()->params().value(QStringLiteral("Nom_Opred_Otlogen")), QStringLiteral("77"));
+        EXPECT_EQ(tab.currentView()->values().value(QStringLiteral("Comment_Otlogen")).toString(), QStringLiteral("Отпуск"));
+    });
+}
+
+TEST_F(ProceedingsTabTest, ArticleChangedOnTheFirstTabIsNotUndoneByAPage)
+{
+    const int first = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("Первая статья")}});
+    const int second = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("Вторая статья")}});
+    const int id = caseOf({{"ID_SP_ST", first}});
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        tab.showPage(8);
+        auto *number = qobject_cast<QLineEdit *>(tab.currentView()->editor(QStringLiteral("NOMER_POST")));
+        number->setText(QStringLiteral("П-1"));
+        emit number->textEdited(number->text());
+        card.showTab(0);
+        card.protocolBinding().setValue(QStringLiteral("ID_SP_ST"), second);
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    EXPECT_EQ(stored(QStringLiteral("select ID_SP_ST from REG_POST where ID = :ID"), {{"ID", id}}).toInt(), second);
+    EXPECT_EQ(stored(QStringLiteral("select NOMER_POST from REG_POST where ID = :ID"), {{"ID", id}}).toString(), QStringLiteral("П-1"));
+}
+
+TEST_F(ProceedingsTabTest, PagesOfferTheGroundsOfTheirGroup)
+{
+    const int before = insert(QStringLiteral("SP_STAT_KOAP"), {{"NAIM_ST", QStringLiteral("До рассмотрения")}, {"GROUP_OSNOVAN", 0}});
+    const int at = insert(QStringLiteral("SP_STAT_KOAP"), {{"NAIM_ST", QStringLiteral("При рассмотрении")}, {"GROUP_OSNOVAN", 1}});
+    caseOf({{"ID_SP_ST_KOAP", at}});
+    onCard([&](TfReg_Prot &, ProceedingsTab &tab) {
+        auto groundsOffered = [&] {
+            auto *ground = qobject_cast<ui::LookupBox *>(tab.currentView()->editor(QStringLiteral("ID_SP_ST_KOAP")));
+            QStringList items;
+            for (int i = 0; ground && i < ground->combo()->count(); ++i)
+                items << ground->combo()->itemText(i);
+            return items;
+        };
+        tab.showPage(5);
+        EXPECT_TRUE(groundsOffered().contains(QStringLiteral("До рассмотрения")));
+        EXPECT_FALSE(groundsOffered().contains(QStringLiteral("При рассмотрении")));
+        tab.showPage(9);
+        EXPECT_TRUE(groundsOffered().contains(QStringLiteral("При рассмотрении")));
+        EXPECT_FALSE(groundsOffered().contains(QStringLiteral("До рассмотрения")));
+        auto *ground = qobject_cast<ui::LookupBox *>(tab.currentView()->editor(QStringLiteral("ID_SP_ST_KOAP")));
+        EXPECT_EQ(ground->value().toInt(), at);
+    });
+    Q_UNUSED(before)
+}
+
+TEST_F(ProceedingsTabTest, HearingDateChosenOnTheProtocolPageIsSaved)
+{
+    const int id = caseOf({{"DATA_RASS_PROT", QDateTime(QDate(2026, 12, 1), QTime(9, 30))}});
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        tab.showPage(7);
+        auto *date = qobject_cast<ui::DateEdit *>(tab.currentView()->editor(QStringLiteral("DATA_RASS_PROT")));
+        ASSERT_NE(date, nullptr);
+        date->setDate(QDate(2026, 12, 20));  // as the calendar sets it
+        EXPECT_TRUE(card.saveAndClose());
+    });
+    EXPECT_EQ(stored(QStringLiteral("select DATA_RASS_PROT from REG_POST where ID = :ID"), {{"ID", id}}).toDateTime(),
+              QDateTime(QDate(2026, 12, 20), QTime(9, 30)));
 }
 
 } // namespace

@@ -77,8 +77,17 @@ ProceedingsPageView::ProceedingsPageView(TfReg_Prot &card, TDM &dm, const Procee
     setObjectName(QStringLiteral("Page%1").arg(page.index));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *box = new QGroupBox(page.title, this);
+    // Titles wrap: a long one must not make the page wider than the card.
+    auto *title = new QLabel(page.title, this);
+    title->setObjectName(QStringLiteral("lbPageTitle"));
+    title->setWordWrap(true);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    auto *box = new QFrame(this);
     box->setObjectName(QStringLiteral("gbPage"));
+    box->setFrameShape(QFrame::StyledPanel);
     auto *boxLayout = new QVBoxLayout(box);
     m_view = new ui::ParamListView(m_params.get(), box);
     m_view->setObjectName(QStringLiteral("ParamList"));
@@ -108,22 +117,31 @@ void ProceedingsPageView::buildFields(QWidget *host)
     int row = 0;
     for (const PageField &f : m_page.fields)
         addField(f, grid, row);
+    // Long directory texts must not widen the page past the card.
+    for (QComboBox *combo : host->findChildren<QComboBox *>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(20);
+    }
     static_cast<QVBoxLayout *>(host->layout())->addLayout(grid);
 }
 
 void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &row)
 {
     QWidget *parent = this;
-    auto addRow = [&](const QString &caption, QWidget *editor, QWidget *extra = nullptr) {
+    // extra: a button beside the editor; compact: the editor keeps its own
+    // width and the button stands next to it.
+    auto addRow = [&](const QString &caption, QWidget *editor, QWidget *extra = nullptr, bool compact = false) {
         auto *label = new QLabel(caption, parent);
         // Short captions on one line; long ones wrap at a sensible width.
         label->setWordWrap(true);
-        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(caption) + 4, 260));
+        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(caption) + 4, 200));
         grid->addWidget(label, row, 0, Qt::AlignTop);
         if (extra) {
             auto *line = new QHBoxLayout;
-            line->addWidget(editor, 1);
+            line->addWidget(editor, compact ? 0 : 1);
             line->addWidget(extra, 0, Qt::AlignTop);
+            if (compact)
+                line->addStretch(1);
             grid->addLayout(line, row, 1);
         } else {
             grid->addWidget(editor, row, 1);
@@ -131,12 +149,12 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         ++row;
     };
     auto memoBox = [&](const QString &caption, QPlainTextEdit *memo) {
-        auto *box = new QGroupBox(caption, parent);
-        auto *l = new QVBoxLayout(box);
+        auto *label = new QLabel(caption, parent);
+        label->setWordWrap(true);
+        grid->addWidget(label, row++, 0, 1, 2);
         memo->setTabChangesFocus(true);
         memo->setMinimumHeight(fontMetrics().lineSpacing() * 4);
-        l->addWidget(memo);
-        grid->addWidget(box, row++, 0, 1, 2);
+        grid->addWidget(memo, row++, 0, 1, 2);
     };
     ui::FormBinding &b = *m_binding;
     switch (f.kind) {
@@ -151,6 +169,7 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
     case Kind::Money:
         addRow(f.caption, b.addEditor(f.name, f.caption, f.kind == Kind::CaseText ? ui::FormBinding::Kind::Line
                                                                                    : ui::FormBinding::Kind::Auto));
+        b.editor(f.name)->setEnabled(!f.readOnly);
         break;
     case Kind::CaseDate:
         addRow(f.caption, b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Date));
@@ -167,7 +186,7 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
             m_binding->setValue(f.name, hearing.isNull() ? QVariant() : QVariant(hearing.toDate()));
             m_caseEdited = true;
         });
-        addRow(f.caption, date, same);
+        addRow(f.caption, date, same, true);
         break;
     }
     case Kind::CaseMemo: {
@@ -330,7 +349,9 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         });
         line->addWidget(generate);
         line->addWidget(clear);
-        addRow(f.caption, uin, buttons);
+        line->addStretch(1);
+        addRow(f.caption, uin);
+        grid->addWidget(buttons, row++, 1);
         break;
     }
     case Kind::ExaminedDocuments:

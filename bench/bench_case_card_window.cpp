@@ -7,6 +7,7 @@
 //
 // Make the database with bench_case_list --cases N --db PATH.
 #include "cases/tf_reg_prot.h"
+#include "bench_support.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/local_config.h"
@@ -26,29 +27,6 @@ using zelvar::Dataset;
 using zelvar::TDM;
 using zelvar::TfReg_Prot;
 
-namespace {
-
-class BenchPrompts : public zelvar::UserPrompts
-{
-public:
-    void error(const QString &text, const QString &) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    void information(const QString &text, const QString &) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-    void warning(const QString &text, const QString &) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
-    bool askWarning(const QString &) override { return true; }
-};
-
-void print(const char *what, std::vector<qint64> ns)
-{
-    if (ns.empty())
-        return;
-    std::sort(ns.begin(), ns.end());
-    const double median = ns[ns.size() / 2] / 1e6;
-    const double p90 = ns[std::min(ns.size() - 1, ns.size() * 9 / 10)] / 1e6;
-    std::printf("  %-60s median %8.2f ms  p90 %8.2f ms\n", what, median, p90);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,24 +44,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_case_card_window --db PATH [--cards N]\n");
         return 2;
     }
-    zelvar::LocalConfig config;
-    config.server.clear();
-    config.dataBasePath = db;
-    config.recordLimit = QStringLiteral("500");
-    BenchPrompts prompts;
-    TDM dm(config, prompts);
-    dm.connectDatabase();
-    QString error;
-    if (!dm.OpenDs(&error)) {
-        std::fprintf(stderr, "OpenDs failed: %s\n", qPrintable(error));
+    bench::Prompts prompts;
+    const std::unique_ptr<TDM> module = bench::openDataModule(db, prompts);
+    if (!module)
         return 1;
-    }
+    TDM &dm = *module;
     Dataset *list = dm.dataset(QStringLiteral("dSpisok_Reg_Post"));
-    // The details that wait for the list to rest are followed at once, so
-    // that their work is counted in the opening.
-    for (Dataset *d : dm.datasets())
-        if (d->masterDelay() > 0)
-            d->setMaster(d->master(), 0);
 
     QRandomGenerator rnd(1313);
     std::vector<qint64> open, save;
@@ -112,7 +78,7 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("Case card window on %d random cases of the first page (%d saves failed)\n", cards, failed);
-    print("open: list on the case, datasets followed, window built", open);
-    print("save: check, store, post, list re-read and moved to the case", save);
+    bench::print("open: list on the case, datasets followed, window built", open);
+    bench::print("save: check, store, post, list re-read and moved to the case", save);
     return failed ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include "cases/proceedings_page.h"
 #include "cases/proceedings_tab.h"
 #include "cases/tf_reg_prot.h"
+#include "bench_support.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/fb/statement.h"
@@ -32,35 +33,6 @@ using zelvar::Dataset;
 using zelvar::TDM;
 using zelvar::TfReg_Prot;
 
-namespace {
-
-class BenchPrompts : public zelvar::UserPrompts
-{
-public:
-    void error(const QString &text, const QString &) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    void information(const QString &, const QString &) override {}
-    void warning(const QString &text, const QString &) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
-    bool askWarning(const QString &) override { return true; }
-};
-
-double median(std::vector<qint64> ns)
-{
-    if (ns.empty())
-        return 0;
-    std::sort(ns.begin(), ns.end());
-    return ns[ns.size() / 2] / 1e6;
-}
-
-void print(const char *what, const std::vector<qint64> &ns)
-{
-    std::vector<qint64> sorted = ns;
-    std::sort(sorted.begin(), sorted.end());
-    const double p90 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)] / 1e6;
-    std::printf("  %-58s median %8.2f ms  p90 %8.2f ms\n", what, median(ns), p90);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -78,22 +50,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_proceedings --db PATH [--cases N]\n");
         return 2;
     }
-    zelvar::LocalConfig config;
-    config.server.clear();
-    config.dataBasePath = db;
-    config.recordLimit = QStringLiteral("500");
-    BenchPrompts prompts;
-    TDM dm(config, prompts);
-    dm.connectDatabase();
-    QString error;
-    if (!dm.OpenDs(&error)) {
-        std::fprintf(stderr, "OpenDs failed: %s\n", qPrintable(error));
+    bench::Prompts prompts;
+    const std::unique_ptr<TDM> module = bench::openDataModule(db, prompts);
+    if (!module)
         return 1;
-    }
+    TDM &dm = *module;
     Dataset *list = dm.dataset(QStringLiteral("dSpisok_Reg_Post"));
-    for (Dataset *d : dm.datasets())
-        if (d->masterDelay() > 0)
-            d->setMaster(d->master(), 0);
     QRandomGenerator rnd(2626);
 
     // ---- switching pages ----
@@ -114,8 +76,8 @@ int main(int argc, char *argv[])
             }
     }
     std::printf("Proceedings pages, 5 random cases of the first page, 27 pages, 4 rounds\n");
-    print("first showing of a page (built, prepared or read)", first);
-    print("switching to a page shown before", later);
+    bench::print("first showing of a page (built, prepared or read)", first);
+    bench::print("switching to a page shown before", later);
 
     // ---- creating a document ----
     const zelvar::proceedings::ProceedingsPage &page = *zelvar::proceedings::page(22);
@@ -187,8 +149,8 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("Creating a postponement on %d random cases (%d failed)\n", cases, failed);
-    print("ours: checks, case posted, document, detail row, re-reads", ours);
-    print("bare: the same writes prepared, one transaction", bare);
-    std::printf("  ratio ours / bare: %.1f\n", median(bare) > 0 ? median(ours) / median(bare) : 0.0);
+    bench::print("ours: checks, case posted, document, detail row, re-reads", ours);
+    bench::print("bare: the same writes prepared, one transaction", bare);
+    std::printf("  ratio ours / bare: %.1f\n", bench::median(bare) > 0 ? bench::median(ours) / bench::median(bare) : 0.0);
     return failed ? 1 : 0;
 }

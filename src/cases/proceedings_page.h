@@ -223,6 +223,14 @@ inline const QString kChooseFromList = QStringLiteral("Выбор из спис�
 inline const QString kChooseFromDirectory = QStringLiteral("Выбор из справочника");
 inline const QString kEmptyDate = QStringLiteral("  .  .    ");
 
+// The items of the person menus, which the page rewrites when chosen. The
+// "o" of "Лицo" is a Latin letter: the texts are compared as they stand.
+inline const QString kOffenderPerson = QStringLiteral("Лицо, в отношении которого ведется адм. производство");
+inline const QString kParticipant = QStringLiteral("Лицo, участвующее в производстве по делу об АП");
+inline const QString kMemberPerson = QStringLiteral("Должностное лицо, член административной комиссии");
+inline const QString kReporter = QStringLiteral("Лицо, составившее протокол об АП");
+inline const QString kOthers = QStringLiteral("Прочие лица (участвующее в производстве по делу, уполномоченные органы и др.)");
+
 // The case columns a cancellation copies into OTMENA_POST.
 QStringList cancelledDecisionColumns();
 

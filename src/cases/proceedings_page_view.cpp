@@ -42,11 +42,6 @@ using Kind = PageField::Kind;
 namespace {
 
 const QString kErrorCaption = QStringLiteral("Ошибка!");
-const QString kOffenderPerson = QStringLiteral("Лицо, в отношении которого ведется адм. производство");
-const QString kParticipant = QStringLiteral("Лицo, участвующее в производстве по делу об АП");
-const QString kMemberPerson = QStringLiteral("Должностное лицо, член административной комиссии");
-const QString kReporter = QStringLiteral("Лицо, составившее протокол об АП");
-const QString kOthers = QStringLiteral("Прочие лица (участвующее в производстве по делу, уполномоченные органы и др.)");
 
 bool isMemberList(const QString &name)
 {

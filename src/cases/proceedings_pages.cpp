@@ -85,11 +85,6 @@ QList<PageParam> review(const QString &dateName, const QString &numberName)
             deciding()};
 }
 
-const QString kOffenderPerson = QStringLiteral("Лицо, в отношении которого ведется адм. производство");
-// The "o" of "Лицo" is a Latin letter: the texts are compared as they stand.
-const QString kParticipant = QStringLiteral("Лицo, участвующее в производстве по делу об АП");
-const QString kMemberPerson = QStringLiteral("Должностное лицо, член административной комиссии");
-
 // ---- steps ----
 
 const QString kBadDecisionDate = QStringLiteral("Некорректный ввод даты Решения!");
@@ -300,8 +295,7 @@ std::vector<ProceedingsPage> makePages()
                               QStringLiteral("Дата определения об истребовании дополнительных материалов:")),
                     number(QStringLiteral("Nom_Opred_Istreb")),
                     menuParam(QStringLiteral("Subject_Istreb"), QStringLiteral("Лицо, у которого истребуются материалы:"),
-                              QStringLiteral("Лицо, составившее протокол об АП|Прочие лица (участвующее в производстве по "
-                                             "делу, уполномоченные органы и др.)")),
+                              kReporter + QLatin1Char('|') + kOthers),
                     signedBy(),
                     preview()};
         p.fields = {{Kind::Memo, QStringLiteral("Osnov_Istreb"), QStringLiteral("Основания для истребования дополнительных материалов")},

@@ -10,6 +10,7 @@
 #include "data/dataset.h"
 #include "lists/list_windows.h"
 #include "lists/tf_list.h"
+#include "support/case_card_runner.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -58,19 +59,9 @@ protected:
         return stored(QStringLiteral("select %1 from REG_POST where ID = :ID").arg(QString::fromLatin1(name)), {{"ID", caseId}});
     }
     int newestCase() { return stored(QStringLiteral("select max(ID) from REG_POST")).toInt(); }
-    // Runs an opener; while the card is shown, work does what the user does
-    // and gives the dialog's result (for a card still open: Rejected, as
-    // the window's close box would).
     int withCard(const std::function<int()> &opener, const std::function<void(TfReg_Prot &)> &work)
     {
-        onExec([&](QDialog *dialog) {
-            auto *card = qobject_cast<TfReg_Prot *>(dialog);
-            if (!card)
-                return int(QDialog::Rejected);
-            work(*card);
-            return card->result();
-        });
-        return opener();
+        return test::withCard(dialogs, opener, work);
     }
     static void type(TfReg_Prot &card, const char *field, const QString &text)
     {

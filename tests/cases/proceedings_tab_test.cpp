@@ -9,6 +9,7 @@
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "support/case_card_runner.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
@@ -76,14 +77,7 @@ protected:
     }
     int withCard(const std::function<int()> &opener, const std::function<void(TfReg_Prot &)> &work)
     {
-        onExec([&](QDialog *dialog) {
-            auto *card = qobject_cast<TfReg_Prot *>(dialog);
-            if (!card)
-                return int(QDialog::Rejected);
-            work(*card);
-            return card->result();
-        });
-        return opener();
+        return test::withCard(dialogs, opener, work);
     }
     void onCard(const std::function<void(TfReg_Prot &, ProceedingsTab &)> &work)
     {

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageWriter>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -228,8 +230,16 @@ qint64 AttachedFiles::storedSize(int row) const
 
 QByteArray AttachedFiles::iconStream(const QString &path)
 {
+    // The desktop's icon of the file's type: its own, else its family's
+    // (many themes draw only "image-x-generic" for every picture), else
+    // what the provider gives for any file.
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    QIcon icon = QIcon::fromTheme(type.iconName());
+    if (icon.isNull())
+        icon = QIcon::fromTheme(type.genericIconName());
     QFileIconProvider provider;
-    QIcon icon = provider.icon(QFileInfo(path));
+    if (icon.isNull())
+        icon = provider.icon(QFileInfo(path));
     if (icon.isNull())
         icon = provider.icon(QAbstractFileIconProvider::File);
     const QPixmap pixmap = icon.pixmap(16, 16);

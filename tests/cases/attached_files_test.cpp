@@ -7,6 +7,7 @@
 #include "cases/sane_scanner.h"
 #include "cases/tf_file_doc.h"
 #include "cases/tf_preview_scan.h"
+#include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "support/data_module_fixture.h"
@@ -336,6 +337,28 @@ TEST_F(AttachedFilesTest, DraggedRowsAreFilesInAPrivateFolderRemovedWhenTheDragE
     w.finishDrag();
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(AttachedFilesTest, TheCardsButtonOpensTheFilesOfItsCase)
+{
+    storeRaw(QStringLiteral("акт.txt"), "1");
+    registerCaseWindows();
+    QStringList seen;
+    onExec([&](QDialog *dialog) {
+        if (auto *card = qobject_cast<TfReg_Prot *>(dialog)) {
+            card->openAttachedFiles();
+            return int(QDialog::Rejected);
+        }
+        if (auto *files = qobject_cast<TfFile_doc *>(dialog)) {
+            seen << files->windowTitle();
+            for (int r = 0; r < files->files().rows().rowCount(); ++r)
+                seen << files->files().storedName(r);
+        }
+        return int(QDialog::Rejected);
+    });
+    TfReg_Prot::Edit_Doc(*dm, nullptr);
+    TfReg_Prot::setAttachedFilesOpener({});
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Список файлов документа"), QStringLiteral("акт.txt")}));
 }
 
 // ---- scanning through SANE's test backend ----

@@ -9,6 +9,7 @@ PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libzip-dev libpugixml-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
+  libsane-dev sane-utils libsane1
   xvfb xauth imagemagick python3
   dpkg-dev file desktop-file-utils appstream
 )

@@ -6,6 +6,7 @@
 #include "app/command_line_password.h"
 #include "app/startup.h"
 #include "cases/tf_adress.h"
+#include "cases/tf_file_doc.h"
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "lists/tf_list.h"
@@ -173,6 +174,7 @@ int main(int argc, char *argv[])
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerAddressRegistry(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerListWindows(main); });
         zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::registerMeetingWindows(main); });
+        zelvar::registerCaseWindows();
         // The case file's "Новый" and "Редактировать" open the case card.
         zelvar::TfList::setCaseCardOpeners(
             {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },

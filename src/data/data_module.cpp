@@ -4,6 +4,7 @@
 
 #include "data/dataset_model.h"
 #include "data/fb/attachment.h"
+#include "data/fb/blob.h"
 #include "data/fb/error.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
@@ -71,7 +72,10 @@ const DatasetDeclaration kDatasets[] = {
     {"dIP", "select * from IP where ID_DOC_DELO = :MAS_ID", "IP", "GEN_IP_ID", kIU, FetchAll, "dDoc_Delo", 0, "ID_DOC_DELO=MAS_ID"},
     {"dEdited_Doc", "select * from EDITED_DOC where ID_OPRED_ISPRAVLEN = :MAS_ID", "EDITED_DOC", "GEN_EDITED_DOC_ID", kIUD, FetchAll, "dOpred_Ispravlen", 0, "ID_OPRED_ISPRAVLEN=MAS_ID"},
     {"dDoc_Rass", "select * from DOC_RASS where ID_REG_POST = :MAS_ID order by ID", "DOC_RASS", "GEN_DOC_RASS_ID", kIUD, FetchAll, "dReg_post", 0, "ID_REG_POST=MAS_ID"},
-    {"dFile_Doc", "select * from FILE_DOC where ID_REG = :MAS_ID order by ID", "FILE_DOC", "GEN_FILE_DOC_ID", kID, None, "dReg_post", 0, "ID_REG=MAS_ID"},
+    // The files' contents are streamed on demand (TDM::readBlobTo), never
+    // held in the rows: a case may carry files of any size.
+    {"dFile_Doc", "select ID, ID_REG, cast(ICONFILE as blob sub_type binary) ICONFILE, NAME, "
+                  "octet_length(\"FILE\") FILE_SIZE from FILE_DOC where ID_REG = :MAS_ID order by ID", "FILE_DOC", "GEN_FILE_DOC_ID", kID, None, "dReg_post", 0, "ID_REG=MAS_ID"},
     {"dStructura", "select * from STRUCTURA where ID = :UPOLNOM", "STRUCTURA", "GEN_STRUCTURA_ID", kIUD, None, "dReg_post", 0, nullptr},
     // The composition of the current case's meeting: it follows the record,
     // which a new meeting chosen on the card changes before the list does.
@@ -554,6 +558,77 @@ std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QStr
             rollbackUpdate();
             return std::nullopt;
         }
+        databaseError(objectName, e);
+        return std::nullopt;
+    }
+}
+
+// ---- large blobs ----
+
+std::optional<QVariantList> TDM::execWriteStreamed(const QString &objectName, const QString &sql, const QVariantMap &params,
+                                                   const QString &blobParam, QIODevice &source, QString *readFailure)
+{
+    if (unitFailed())
+        return std::nullopt;
+    try {
+        fb::Transaction &tr = writeTransaction();
+        QVariantList row;
+        {
+            fb::Statement st(attachment(), tr, sql);
+            for (auto it = params.begin(); it != params.end(); ++it)
+                st.setParam(it.key(), it.value());
+            fb::BlobId blob;
+            try {
+                blob.id = fb::writeBlob(attachment(), tr, source);
+            } catch (const fb::DeviceError &e) {
+                // the reader's fault, not the database's: nothing half-written stays
+                if (m_unit)
+                    m_unit->failed = true;
+                rollbackUpdate();
+                if (readFailure)
+                    *readFailure = e.message();
+                return std::nullopt;
+            }
+            st.setParam(blobParam, QVariant::fromValue(blob));
+            st.execute(tr);
+            if (!st.columns().empty() && st.fetch())
+                row = st.row();
+        }
+        commitWrite();
+        return row;
+    } catch (const fb::Error &e) {
+        databaseError(objectName, e);
+        return std::nullopt;
+    }
+}
+
+std::optional<qint64> TDM::readBlobTo(const QString &objectName, const QString &sql, const QVariantMap &params,
+                                      QIODevice &sink, QString *writeFailure)
+{
+    try {
+        fb::Transaction &tr = readTransaction();
+        fb::Statement st(attachment(), tr, sql);
+        st.setBlobsAsIds(true);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            st.setParam(it.key(), it.value());
+        st.execute(tr);
+        if (!st.fetch())
+            return std::nullopt;
+        const QVariant value = st.value(0);
+        std::optional<qint64> written = qint64(0);
+        if (value.isValid() && !value.isNull()) {
+            try {
+                written = fb::readBlob(attachment(), tr, value.value<fb::BlobId>().id, sink);
+            } catch (const fb::DeviceError &e) {
+                if (writeFailure)
+                    *writeFailure = e.message();
+                written = std::nullopt;
+            }
+        }
+        st.close();
+        tr.commitRetaining();
+        return written;
+    } catch (const fb::Error &e) {
         databaseError(objectName, e);
         return std::nullopt;
     }

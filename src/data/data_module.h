@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 namespace fb {
 class Attachment;
 class Transaction;
@@ -113,6 +115,23 @@ public:
     // there instead of being reported, for commands that report many at once.
     std::optional<QVariantList> execWrite(const QString &objectName, const QString &sql, const QVariantMap &params = {},
                                           QString *refusal = nullptr);
+
+    // ---- large blobs, streamed a segment at a time ----
+    // Runs an insert or update in the update transaction whose parameter
+    // blobParam takes the whole content of source, and commits it (or
+    // leaves the commit to the open unit of work). Gives the first row the
+    // statement returns; nullopt when refused. A database refusal goes
+    // through the hook; a source that fails to read rolls the write back
+    // and gives the device's reason in *readFailure, reporting nothing.
+    std::optional<QVariantList> execWriteStreamed(const QString &objectName, const QString &sql, const QVariantMap &params,
+                                                  const QString &blobParam, QIODevice &source,
+                                                  QString *readFailure = nullptr);
+    // Streams the first column (a blob) of the select's first row into
+    // sink. nullopt: no such row, or the database refused (told), or the
+    // sink failed to write (its reason in *writeFailure, not told).
+    // Otherwise the number of bytes written (0 for a NULL blob).
+    std::optional<qint64> readBlobTo(const QString &objectName, const QString &sql, const QVariantMap &params,
+                                     QIODevice &sink, QString *writeFailure = nullptr);
 
     // ---- unit of work (see UnitOfWork) ----
     void beginUnit();

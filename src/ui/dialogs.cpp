@@ -110,6 +110,18 @@ QString InteractiveDialogs::openFileName(QWidget *parent, const QString &caption
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QStringList Dialogs::openFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    const QString one = openFileName(parent, caption, folder, filter);
+    return one.isEmpty() ? QStringList() : QStringList{one};
+}
+
+QStringList InteractiveDialogs::openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
 QString InteractiveDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                          const QString &filter)
 {

@@ -34,6 +34,9 @@ public:
                                  const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
+    // Several files chosen at once, in the dialog's order; empty when cancelled.
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                      const QString &filter);
     virtual QString folder(QWidget *parent, const QString &caption, const QString &folder) = 0;
     // Shows a modal window; returns its result code.
     virtual int exec(QDialog *dialog) = 0;
@@ -70,6 +73,8 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                          const QString &filter) override;
+    QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                              const QString &filter) override;
     QString folder(QWidget *parent, const QString &caption, const QString &folder) override;
     int exec(QDialog *dialog) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;

@@ -31,6 +31,8 @@ public:
     void answer(QMessageBox::StandardButton button) { m_answers.push_back(button); }
     void answerInput(std::optional<QString> value) { m_inputs.push_back(std::move(value)); }
     void answerFile(const QString &path) { m_files.push_back(path); }
+    // The next multiple choice of files (openFileNames); without one it takes answerFile's.
+    void answerFiles(const QStringList &paths) { m_fileLists.push_back(paths); }
     // Runs for each modal window instead of its event loop; returns its result.
     void onExec(std::function<int(QDialog *)> handler) { m_exec = std::move(handler); }
 
@@ -70,6 +72,16 @@ public:
     }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return nextFile(); }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return nextFile(); }
+    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        if (m_fileLists.empty()) {
+            const QString one = nextFile();
+            return one.isEmpty() ? QStringList() : QStringList{one};
+        }
+        const QStringList list = m_fileLists.front();
+        m_fileLists.pop_front();
+        return list;
+    }
     QString folder(QWidget *, const QString &, const QString &) override { return nextFile(); }
     int exec(QDialog *dialog) override { return m_exec ? m_exec(dialog) : QDialog::Rejected; }
     bool startProgram(const QString &program, const QStringList &arguments) override
@@ -98,6 +110,7 @@ private:
     std::deque<QMessageBox::StandardButton> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<QString> m_files;
+    std::deque<QStringList> m_fileLists;
     std::function<int(QDialog *)> m_exec;
     QList<Shown> m_shown;
 };

@@ -333,7 +333,7 @@ void Statement::buildInputMessage(Transaction &transaction)
     // as "15" reaches a DATE or INTEGER parameter the server's way.
     struct Slot
     {
-        enum Kind { Null, Text, Bytes, Int, Dec, Dbl, Bool, Date, Time, Stamp, Blob } kind = Null;
+        enum Kind { Null, Text, Bytes, Int, Dec, Dbl, Bool, Date, Time, Stamp, Blob, WrittenBlob } kind = Null;
         QByteArray bytes;
     };
     std::vector<Slot> values(count);
@@ -359,7 +359,11 @@ void Statement::buildInputMessage(Transaction &transaction)
         }
         if (described == SQL_BLOB) {
             s.kind = Slot::Blob;
-            if (v.metaType().id() == QMetaType::QByteArray)
+            if (v.metaType() == QMetaType::fromType<BlobId>()) {
+                s.kind = Slot::WrittenBlob;
+                const ISC_QUAD id = v.value<BlobId>().id;
+                s.bytes = QByteArray(reinterpret_cast<const char *>(&id), sizeof id);
+            } else if (v.metaType().id() == QMetaType::QByteArray)
                 s.bytes = v.toByteArray();
             else
                 s.bytes = encodeText(parameterText(v), describedSubType == 1 ? describedCharSet : kCharsetNone);
@@ -475,6 +479,9 @@ void Statement::buildInputMessage(Transaction &transaction)
         case Slot::Blob:
             writeAs<ISC_QUAD>(p, writeBlob(m_attachment, transaction, s.bytes));
             break;
+        case Slot::WrittenBlob:
+            std::memcpy(p, s.bytes.constData(), sizeof(ISC_QUAD));
+            break;
         }
     }
 }
@@ -584,6 +591,10 @@ void Statement::readRow()
             break;
         }
         case SQL_BLOB: {
+            if (m_blobsAsIds) {
+                v = QVariant::fromValue(BlobId{readAs<ISC_QUAD>(p)});
+                break;
+            }
             const QByteArray data = readBlob(m_attachment, *m_executedIn, readAs<ISC_QUAD>(p));
             if (c.subType == 1)
                 v = decodeText(data.constData(), data.size(), c.charSet);

@@ -82,6 +82,9 @@ public:
     QVariant value(const QString &column) const;
     const QVariantList &row() const { return m_row; }
     void close();
+    // Blob columns give their fb::BlobId instead of their content, for
+    // callers that stream the content themselves (fb::readBlob).
+    void setBlobsAsIds(bool asIds) { m_blobsAsIds = asIds; }
     // Rows touched by the last insert, update or delete.
     qint64 affectedRows() const;
 
@@ -107,6 +110,7 @@ private:
     std::vector<unsigned char> m_outBuffer;
     QVariantList m_row;
     bool m_singletonPending = false;
+    bool m_blobsAsIds = false;
     std::unique_ptr<Status> m_fetchStatus;  // reused: a status per row would allocate
 };
 

@@ -53,11 +53,11 @@ version=$(sed -n 's/^project(Zelvar VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLi
 [ "$(field Version)" = "$version" ] || fail "package version '$(field Version)' is not the program's $version"
 depends=", $(field Depends),"
 for dep in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libfbclient2 \
-           firebird3.0-server-core libzip4 libpugixml1v5 libxlsxwriter4 zlib1g; do
+           firebird3.0-server-core libzip4 libpugixml1v5 libxlsxwriter4 zlib1g libsane1; do
   echo "$depends" | grep -Eq "[ ,]$dep( \([^)]*\))?," || fail "Depends lacks $dep: $(field Depends)"
 done
 recommends=", $(field Recommends),"
-for dep in libsane1 libreoffice-writer; do
+for dep in libreoffice-writer; do
   echo "$recommends" | grep -Eq "[ ,]$dep( \([^)]*\))?," || fail "Recommends lacks $dep: $(field Recommends)"
 done
 

@@ -1,5 +1,7 @@
 #include "reference/directory_description.h"
 
+#include "reference/template_files.h"
+
 namespace zelvar::reference {
 
 namespace {
@@ -332,6 +334,29 @@ QList<DirectoryDescription> build()
         .editor = Editor::None,
         .searchField = S("NAME"),
         .commands = Choose | Filter | Help,
+    };
+    // The templates of the documents: their files live in the shared data
+    // folder, the list says for which kind of document and subject each is.
+    EditField file = text("FILE_NAME", "Имя файла шаблона");
+    file.buttons = {{S::fromUtf8("Добавить новый файл шаблона"), S("btnAddFile"), addNewTemplateFile},
+                    {S::fromUtf8("Выбрать файл шаблона из списка имеющихся в программе"), S("btnChooseFile"), chooseTemplateFile}};
+    list << DirectoryDescription{
+        .className = S("TfTemplet"),
+        .caption = S::fromUtf8("Список шаблонов выходных документов"),
+        .dataset = S("dTemplet"),
+        .columns = {col("ID", "Уникальный номер (ID)  шаблона", 12),
+                    ColumnDescription{S("NARUSHEN"), S::fromUtf8("Субъект право - нарушения"), 10, {},
+                                      {S::fromUtf8("ЮЛ"), S::fromUtf8("ДЛ"), S::fromUtf8("ФЛ")}},
+                    col("NAME", "Наименование шаблона", 50), col("FILE_NAME", "Имя файла шаблона", 30)},
+        .dialogClass = S("TfAddTemplet"),
+        .dialogCaption = S::fromUtf8("Добавить/Редактировать"),
+        .fields = {text("NAME", "Название шаблона"), file,
+                   lookup("ID_VID_DOC_DELO", "Вид документа ", lookupOf("dSp_Vid_Doc_Delo", "NAME", "TfSp_Vid_Doc_Delo")),
+                   choices("NARUSHEN", "Применять шаблон для печати документа субъекта правонарушения", EditKind::Index,
+                           {S::fromUtf8("Юридическое лицо (ЮЛ)"), S::fromUtf8("Должностное лицо (ДЛ)"),
+                            S::fromUtf8("Физическое лицо (ФЛ)")})},
+        .searchField = S("NAME"),
+        .extraCommands = {{S::fromUtf8("Открыть файл шаблона для редактирования"), S("actOpenTemplet"), openTemplateForEditing}},
     };
     return list;
 }

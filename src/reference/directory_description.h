@@ -3,6 +3,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zelvar {
+class Dataset;
+}
 
 namespace zelvar::reference {
 
@@ -27,6 +37,15 @@ enum class EditKind {
     Lookup,   // the key of a row of another directory
 };
 
+// A button beside a field of the edit dialog (the template's file): gives
+// the field's new value, or nullopt to leave it as it is.
+struct FieldButton
+{
+    QString text;
+    QString name;
+    std::function<std::optional<QVariant>(QWidget *dialog, const QVariant &current)> run;
+};
+
 struct EditField
 {
     QString field;
@@ -35,6 +54,15 @@ struct EditField
     QStringList choices;  // Choices and Index
     LookupDescription lookup;    // Lookup
     QString group;        // fields of one group sit in a frame with this title
+    QList<FieldButton> buttons;
+};
+
+// A command of a directory beyond the common ones, on its current row.
+struct ExtraCommand
+{
+    QString text;
+    QString name;
+    std::function<void(QWidget *window, Dataset &dataset)> run;
 };
 
 struct ColumnDescription
@@ -78,6 +106,7 @@ struct DirectoryDescription
     int commands = Choose | Add | Edit | Delete | Filter | Help;
     bool chooseEnabled = true;  // "Выбрать" enabled before the opener says anything
     bool iconButtons = false;   // add, edit and delete as buttons without captions
+    QList<ExtraCommand> extraCommands;
 
     bool has(Command c) const { return (commands & c) != 0; }
 };

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zelvar::reference {
@@ -84,6 +86,28 @@ void DirectoryEditDialog::build()
         if (f.kind == EditKind::Lookup && m_description.className == QLatin1String("TfSp_Upolnom") && TfStructura::instance())
             editor->setEnabled(false);
 
+        if (!f.buttons.isEmpty()) {
+            // The field's own buttons beside it.
+            auto *line = new QWidget(this);
+            auto *lineLayout = new QHBoxLayout(line);
+            lineLayout->setContentsMargins(0, 0, 0, 0);
+            editor->setParent(line);
+            lineLayout->addWidget(editor, 1);
+            for (const FieldButton &b : f.buttons) {
+                auto *button = new QToolButton(line);
+                button->setObjectName(b.name);
+                button->setText(QStringLiteral("…"));
+                button->setToolTip(b.text);
+                const QString field = f.field;
+                const auto run = b.run;
+                connect(button, &QToolButton::clicked, this, [this, field, run] {
+                    if (const std::optional<QVariant> v = run(this, editorValue(field)))
+                        setEditorValue(field, *v);
+                });
+                lineLayout->addWidget(button);
+            }
+            editor = line;
+        }
         auto *label = new QLabel(f.label, this);
         label->setBuddy(editor);
         if (!f.group.isEmpty()) {

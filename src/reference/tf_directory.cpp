@@ -183,6 +183,13 @@ void TfDirectory::buildToolBar()
         connect(a, &QAction::triggered, this, &TfDirectory::reread);
     if (QAction *a = m_actions.value(Help))
         connect(a, &QAction::triggered, this, &TfDirectory::showHelp);
+    for (const ExtraCommand &c : m_description.extraCommands) {
+        const auto run = c.run;
+        m_toolBar->addCommand({.text = c.text, .name = c.name}, this, [this, run] {
+            if (m_dataset->currentRow() >= 0)
+                run(this, *m_dataset);
+        });
+    }
 
     m_toolBar->addSeparator();
     m_navigator = new ui::RecordNavigator(m_toolBar, m_dataset,

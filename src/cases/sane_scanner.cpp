@@ -4,12 +4,16 @@
 #include <sane/saneopts.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include <poll.h>
 
 namespace zelvar {
 
@@ -207,7 +211,18 @@ std::optional<SaneScanner::Page> SaneScanner::acquire(const QString &deviceName,
     QByteArray data;
     if (params.lines > 0)
         data.reserve(qsizetype(params.bytes_per_line) * params.lines);
+    // A device that stops sending must not freeze the program: where the
+    // backend allows it, the page is read without blocking and a pause of
+    // kSilence ends the scan with an error.
+    constexpr int kSilence = 20000;  // ms
+    SANE_Int fd = -1;
+    const bool waitable = sane_set_io_mode(device.handle, SANE_TRUE) == SANE_STATUS_GOOD
+                          && sane_get_select_fd(device.handle, &fd) == SANE_STATUS_GOOD && fd >= 0;
+    if (!waitable)
+        sane_set_io_mode(device.handle, SANE_FALSE);
     std::vector<SANE_Byte> buffer(64 * 1024);
+    QElapsedTimer silence;
+    silence.start();
     for (;;) {
         SANE_Int got = 0;
         status = sane_read(device.handle, buffer.data(), SANE_Int(buffer.size()), &got);
@@ -215,8 +230,23 @@ std::optional<SaneScanner::Page> SaneScanner::acquire(const QString &deviceName,
             break;
         if (status != SANE_STATUS_GOOD)
             return fail(statusText(status));
-        data.append(reinterpret_cast<const char *>(buffer.data()), got);
+        if (got > 0) {
+            data.append(reinterpret_cast<const char *>(buffer.data()), got);
+            silence.restart();
+            continue;
+        }
+        if (!waitable)
+            continue;
+        if (silence.elapsed() > kSilence)
+            return fail(QStringLiteral("сканер не передает данные"));
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 500);
     }
+    // The page is whole. Some backends (SANE's test backend among them)
+    // read in a thread of their own that sane_cancel kills; killed while it
+    // is still leaving, it can take a lock of the allocator with it. Give it
+    // the moment it needs to end by itself before the device is closed.
+    QThread::msleep(150);
     const int lines = int(data.size() / params.bytes_per_line);
     if (lines <= 0)
         return fail(QStringLiteral("устройство не передало изображение"));

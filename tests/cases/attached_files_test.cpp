@@ -429,6 +429,7 @@ TEST_F(ScanTest, CancellingAfterAScanStoresNothing)
     TfFile_doc &w = open();
     chooseFirstScanner();
     TfPreview_Scan preview(*dm, w.files(), &w);
+    preview.scanner().setResolution(50);
     ASSERT_TRUE(preview.startScan()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(choosers, 1);
     EXPECT_FALSE(preview.page().isNull());

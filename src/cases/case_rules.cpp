@@ -127,6 +127,18 @@ std::optional<int> CaseRules::registerCase()
     return std::nullopt;
 }
 
+bool CaseRules::isRegistered(const Dataset &record)
+{
+    const QVariant status = record.value(QStringLiteral("STATUS_DELO"));
+    return !record.value(QStringLiteral("NN")).isNull()
+           || (!status.isNull() && !status.toString().trimmed().isEmpty() && status.toInt() != kStatusEntered);
+}
+
+bool CaseRules::isWritten(const Dataset &record)
+{
+    return !record.value(QStringLiteral("ID")).isNull() && record.state() != Dataset::State::Insert;
+}
+
 // ---- punishment ----
 
 bool CaseRules::fineApplies(const QVariant &punishment)

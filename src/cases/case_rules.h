@@ -33,6 +33,11 @@ public:
 
     explicit CaseRules(TDM &dm);
 
+    // A case that has been given its number (or a status past "entered").
+    static bool isRegistered(const Dataset &record);
+    // A case row that the database holds (not a new one being entered).
+    static bool isWritten(const Dataset &record);
+
     // ---- registration ----
     // Gives the case in dReg_post (being inserted or edited, not yet
     // numbered) the next case number and status 1 and adds its protocol

@@ -1,6 +1,7 @@
 #include "cases/document_creation.h"
 
 #include "base/date_format.h"
+#include "cases/case_rules.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/unit_of_work.h"
@@ -177,9 +178,7 @@ std::optional<int> DocumentCreation::create(const ProceedingsPage &page, const Q
         return std::nullopt;
     // Documents belong to a registered case: a new or unregistered one
     // would skip its registration (and a new one has no key yet).
-    const QVariant status = record.value(QStringLiteral("STATUS_DELO"));
-    if (record.state() == Dataset::State::Insert || record.value(QStringLiteral("ID")).isNull()
-        || (record.value(QStringLiteral("NN")).isNull() && (status.isNull() || status.toInt() == 0))) {
+    if (!CaseRules::isWritten(record) || !CaseRules::isRegistered(record)) {
         m_dm.prompts().error(QStringLiteral("Дело не зарегистрировано!\r\nДокументы дела формируются после регистрации дела."),
                              kErrorCaption);
         return std::nullopt;

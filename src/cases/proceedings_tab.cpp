@@ -1,5 +1,6 @@
 #include "cases/proceedings_tab.h"
 
+#include "cases/case_rules.h"
 #include "cases/document_creation.h"
 #include "cases/formed_documents.h"
 #include "cases/proceedings_page.h"
@@ -296,11 +297,7 @@ void ProceedingsTab::showPage(int index)
 
 bool ProceedingsTab::caseRegistered() const
 {
-    const Dataset &record = m_card.record();
-    if (record.state() == Dataset::State::Insert || record.value(QStringLiteral("ID")).isNull())
-        return false;
-    const QVariant status = record.value(QStringLiteral("STATUS_DELO"));
-    return !record.value(QStringLiteral("NN")).isNull() || (!status.isNull() && status.toInt() != 0);
+    return CaseRules::isWritten(m_card.record()) && CaseRules::isRegistered(m_card.record());
 }
 
 void ProceedingsTab::updateCommands()

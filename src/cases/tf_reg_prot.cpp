@@ -51,8 +51,6 @@ const QString kNewCardOpen = QStringLiteral("Окно регистрации н�
 const QString kCardOpen = QStringLiteral("Окно регистрации протокола уже открыто!");
 const QString kExaminedDocuments = QStringLiteral("Документы, исследованные при рассмотрении дела ");
 
-bool isEmpty(const QVariant &v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
-
 // A button that opens another window of the case, with its hint.
 QPushButton *caseButton(const QString &text, QWidget *parent)
 {
@@ -421,11 +419,9 @@ bool TfReg_Prot::editing() const
 
 void TfReg_Prot::updateCommands()
 {
-    const QVariant number = m_record->value(QStringLiteral("NN"));
-    const QVariant status = m_record->value(QStringLiteral("STATUS_DELO"));
-    const bool registered = !number.isNull() || (!isEmpty(status) && status.toInt() != CaseRules::kStatusEntered);
+    const bool registered = CaseRules::isRegistered(*m_record);
     m_register->setVisible(!registered);
-    const bool written = !m_record->value(QStringLiteral("ID")).isNull() && m_record->state() != Dataset::State::Insert;
+    const bool written = CaseRules::isWritten(*m_record);
     m_attachedFiles->setEnabled(registered && written && bool(s_attachedFiles));
     m_examinedDocuments->setEnabled(registered && written);
     m_payments->setEnabled(written);

@@ -19,6 +19,12 @@ TDM *TDM::s_instance = nullptr;
 
 namespace {
 
+void bindParams(fb::Statement &st, const QVariantMap &params)
+{
+    for (auto it = params.begin(); it != params.end(); ++it)
+        st.setParam(it.key(), it.value());
+}
+
 using W = Dataset::Write;
 constexpr Dataset::Writes kIUD = W::CanInsert | W::CanUpdate | W::CanDelete;
 constexpr Dataset::Writes kIU = W::CanInsert | W::CanUpdate;
@@ -520,8 +526,7 @@ bool TDM::readFirst(const QString &objectName, const QString &sql, const QVarian
     try {
         fb::Transaction &tr = readTransaction();
         fb::Statement st(attachment(), tr, sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            st.setParam(it.key(), it.value());
+        bindParams(st, params);
         st.execute(tr);
         if (st.fetch())
             onRow(st.row(), st.columns());
@@ -544,8 +549,7 @@ std::optional<QVariantList> TDM::execWrite(const QString &objectName, const QStr
         QVariantList row;
         {
             fb::Statement st(attachment(), tr, sql);
-            for (auto it = params.begin(); it != params.end(); ++it)
-                st.setParam(it.key(), it.value());
+            bindParams(st, params);
             st.execute(tr);
             if (!st.columns().empty() && st.fetch())
                 row = st.row();
@@ -575,8 +579,7 @@ std::optional<QVariantList> TDM::execWriteStreamed(const QString &objectName, co
         QVariantList row;
         {
             fb::Statement st(attachment(), tr, sql);
-            for (auto it = params.begin(); it != params.end(); ++it)
-                st.setParam(it.key(), it.value());
+            bindParams(st, params);
             fb::BlobId blob;
             try {
                 blob.id = fb::writeBlob(attachment(), tr, source);
@@ -609,8 +612,7 @@ std::optional<qint64> TDM::readBlobTo(const QString &objectName, const QString &
         fb::Transaction &tr = readTransaction();
         fb::Statement st(attachment(), tr, sql);
         st.setBlobsAsIds(true);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            st.setParam(it.key(), it.value());
+        bindParams(st, params);
         st.execute(tr);
         if (!st.fetch())
             return std::nullopt;

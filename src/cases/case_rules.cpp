@@ -86,10 +86,7 @@ std::optional<int> CaseRules::registerCase()
     // What the user typed, to be put back if the unit fails: a failed unit
     // returns the cached rows to what the database holds.
     const bool inserting = reg.state() == Dataset::State::Insert;
-    std::vector<std::pair<QString, QVariant>> typed;
-    for (const Field &f : reg.fields())
-        if (f.kind == Field::Kind::Data && f.writable)
-            typed.emplace_back(f.name, reg.value(f.name));
+    const TypedValues typed = typedValues(reg);
 
     bool committed = false;
     {
@@ -116,14 +113,7 @@ std::optional<int> CaseRules::registerCase()
 
     // Back to the card as it was: the new case unwritten, or the edit with
     // the user's values, neither with the number.
-    if (inserting ? reg.append() : reg.edit()) {
-        for (const auto &[name, value] : typed) {
-            if (inserting && name == QLatin1String("ID"))
-                continue;  // the key is taken again by the next write
-            if (reg.value(name) != value)
-                reg.setValue(name, value);
-        }
-    }
+    restoreTyped(reg, typed, inserting);
     return std::nullopt;
 }
 
@@ -137,6 +127,27 @@ bool CaseRules::isRegistered(const Dataset &record)
 bool CaseRules::isWritten(const Dataset &record)
 {
     return !record.value(QStringLiteral("ID")).isNull() && record.state() != Dataset::State::Insert;
+}
+
+CaseRules::TypedValues CaseRules::typedValues(const Dataset &record)
+{
+    TypedValues typed;
+    for (const Field &f : record.fields())
+        if (f.kind == Field::Kind::Data && f.writable)
+            typed.emplace_back(f.name, record.value(f.name));
+    return typed;
+}
+
+void CaseRules::restoreTyped(Dataset &record, const TypedValues &typed, bool inserting)
+{
+    if (!(inserting ? record.append() : record.edit()))
+        return;
+    for (const auto &[name, value] : typed) {
+        if (inserting && name == QLatin1String("ID"))
+            continue;  // the key is taken again by the next write
+        if (record.value(name) != value)
+            record.setValue(name, value);
+    }
 }
 
 // ---- punishment ----

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zelvar {
 
@@ -37,6 +39,13 @@ public:
     static bool isRegistered(const Dataset &record);
     // A case row that the database holds (not a new one being entered).
     static bool isWritten(const Dataset &record);
+
+    // What the user typed into the record, and putting it back into a new
+    // row (inserting) or the edited one after a failed unit of work, which
+    // returned the cached row to what the database holds.
+    using TypedValues = std::vector<std::pair<QString, QVariant>>;
+    static TypedValues typedValues(const Dataset &record);
+    static void restoreTyped(Dataset &record, const TypedValues &typed, bool inserting);
 
     // ---- registration ----
     // Gives the case in dReg_post (being inserted or edited, not yet

@@ -196,10 +196,7 @@ std::optional<int> DocumentCreation::create(const ProceedingsPage &page, const Q
 
     // The case record as the card holds it, to be put back if the step fails.
     const Dataset::State stateBefore = record.state();
-    std::vector<std::pair<QString, QVariant>> typed;
-    for (const Field &f : record.fields())
-        if (f.kind == Field::Kind::Data && f.writable)
-            typed.emplace_back(f.name, record.value(f.name));
+    const CaseRules::TypedValues typed = CaseRules::typedValues(record);
 
     const PageStep &step = page.step;
     const bool movesStatus = step.movesStatus && !kind->status.isNull();
@@ -280,11 +277,8 @@ std::optional<int> DocumentCreation::create(const ProceedingsPage &page, const Q
 
     if (!committed) {
         // Back to the card as it was, with every value the user typed.
-        if (stateBefore == Dataset::State::Edit && record.edit()) {
-            for (const auto &[name, v] : typed)
-                if (record.value(name) != v)
-                    record.setValue(name, v);
-        }
+        if (stateBefore == Dataset::State::Edit)
+            CaseRules::restoreTyped(record, typed, false);
         return std::nullopt;
     }
 

@@ -9,6 +9,10 @@
 #include "cases/tf_file_doc.h"
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
+#include "data/user_prompts.h"
+#include "documents/case_document.h"
+#include "documents/office_convert.h"
+#include "base/value_error.h"
 #include "lists/tf_list.h"
 #include "lists/list_windows.h"
 #include "meetings/meeting_windows.h"
@@ -18,10 +22,13 @@
 #include <QStyle>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -117,6 +124,97 @@ int backupOrRestore(const QCommandLineParser &args)
     return 0;
 }
 
+// The data module's messages on the terminal: nobody is there to answer.
+class ConsolePrompts : public zelvar::UserPrompts
+{
+public:
+    void error(const QString &text, const QString &) override { say(text); }
+    void information(const QString &, const QString &) override {}
+    void warning(const QString &text, const QString &) override { say(text); }
+    bool askWarning(const QString &) override { return false; }
+
+private:
+    static void say(const QString &text)
+    {
+        QTextStream err(stderr);
+        err << text << "\n";
+    }
+};
+
+std::optional<int> numberOption(const QCommandLineParser &args, const QString &name)
+{
+    bool ok = false;
+    const int value = args.value(name).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Fills one case document from its template and writes it, for batch
+// printing by an office: the same filling as the program's own.
+int printDocument(const QCommandLineParser &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto kind = numberOption(args, QStringLiteral("print-document"));
+    const auto caseId = numberOption(args, QStringLiteral("case"));
+    if (!kind || !caseId) {
+        err << "Укажите вид документа и дело числами: --print-document KIND --case ID\n";
+        return 2;
+    }
+    zelvar::LocalConfig config = zelvar::LocalConfig::load();
+    if (args.isSet(QStringLiteral("database")))
+        config.dataBasePath = args.value(QStringLiteral("database"));
+    if (args.isSet(QStringLiteral("server")))
+        config.server = args.value(QStringLiteral("server"));
+    if (args.isSet(QStringLiteral("database")) && !args.isSet(QStringLiteral("server")))
+        config.server.clear();
+    const QString path = args.isSet(QStringLiteral("out"))
+                             ? args.value(QStringLiteral("out"))
+                             : QStringLiteral("Документ_%1_%2.odt").arg(*caseId).arg(*kind);
+
+    ConsolePrompts prompts;
+    zelvar::TDM dm(config, prompts);
+    try {
+        dm.connectDatabase();
+    } catch (const zelvar::ValueError &e) {
+        err << "Не удалось подключиться к базе данных " << config.databaseName() << ": " << e.message() << "\n";
+        return 1;
+    }
+    zelvar::documents::CaseDocument document(dm);
+    if (!document.write(*caseId, *kind, path)) {
+        err << document.error() << "\n";
+        return 1;
+    }
+    out << "Документ записан в файл " << QFileInfo(path).absoluteFilePath() << "\n";
+    return 0;
+}
+
+// Converts the templates an office kept for the old word processor (.dot,
+// .doc, .rtf) into the templates folder; the placeholders are text and
+// come through as they were.
+int convertTemplates(const QCommandLineParser &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList files = args.positionalArguments();
+    const QString format = args.value(QStringLiteral("format")).toLower();
+    if (files.isEmpty() || (format != QLatin1String("odt") && format != QLatin1String("docx"))) {
+        err << "Укажите файлы шаблонов и формат odt или docx: --convert-templates [--format docx] ФАЙЛ...\n";
+        return 2;
+    }
+    const QString folder = args.isSet(QStringLiteral("to"))
+                               ? args.value(QStringLiteral("to"))
+                               : QDir(zelvar::LocalConfig::load().dataPath).filePath(QStringLiteral("Шаблоны"));
+    QString error;
+    const QStringList written = zelvar::documents::OfficeConvert::convert(files, format, folder, &error);
+    for (const QString &file : written)
+        out << "Шаблон записан: " << file << "\n";
+    if (!error.isEmpty()) {
+        err << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace {
@@ -207,13 +305,25 @@ int main(int argc, char *argv[])
     args.addOption({QStringLiteral("restore"),
                     QStringLiteral("Восстановить базу данных из архива FILE в новый файл --to и выйти."),
                     QStringLiteral("FILE")});
-    args.addOption({QStringLiteral("to"), QStringLiteral("Новый файл восстанавливаемой базы данных."),
+    args.addOption({QStringLiteral("to"), QStringLiteral("Новый файл восстанавливаемой базы данных (для --convert-templates: папка)."),
                     QStringLiteral("NEW")});
     args.addOption({QStringLiteral("database"),
                     QStringLiteral("База данных вместо DataBasePath из setup.ini."), QStringLiteral("PATH")});
     args.addOption({QStringLiteral("server"),
                     QStringLiteral("Сервер вместо Server из setup.ini (пустой: встроенный сервер)."),
                     QStringLiteral("SERVER")});
+    args.addOption({QStringLiteral("print-document"),
+                    QStringLiteral("Заполнить документ вида KIND (SP_VID_DOC_DELO.ID) дела --case по шаблону и выйти."),
+                    QStringLiteral("KIND")});
+    args.addOption({QStringLiteral("case"), QStringLiteral("Дело (REG_POST.ID) для --print-document."), QStringLiteral("ID")});
+    args.addOption({QStringLiteral("out"),
+                    QStringLiteral("Файл документа: .odt, .docx или .pdf (PDF через LibreOffice)."), QStringLiteral("FILE")});
+    args.addOption({QStringLiteral("convert-templates"),
+                    QStringLiteral("Преобразовать шаблоны (.dot, .doc, .rtf), указанные после параметров, в папку шаблонов "
+                                   "(или --to) через LibreOffice и выйти.")});
+    args.addOption({QStringLiteral("format"), QStringLiteral("Формат преобразованных шаблонов: odt или docx."),
+                    QStringLiteral("FORMAT"), QStringLiteral("odt")});
+    args.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Шаблоны для --convert-templates."), QStringLiteral("[ФАЙЛ...]"));
     if (!args.parse(app.arguments())) {
         QTextStream err(stderr);
         const QStringList unknown = args.unknownOptionNames();
@@ -231,6 +341,12 @@ int main(int argc, char *argv[])
 
     if (args.isSet(QStringLiteral("create-database")))
         return createDatabase(args);
+
+    if (args.isSet(QStringLiteral("print-document")))
+        return printDocument(args);
+
+    if (args.isSet(QStringLiteral("convert-templates")))
+        return convertTemplates(args);
 
     return 0;
 }

@@ -520,15 +520,35 @@ std::optional<QVariantMap> TDM::readRecord(const QString &objectName, const QStr
     return record;
 }
 
+std::optional<QList<QVariantMap>> TDM::readRecords(const QString &objectName, const QString &sql, const QVariantMap &params)
+{
+    QList<QVariantMap> records;
+    const bool read = readRows(objectName, sql, params, -1, [&](const QVariantList &row, const std::vector<fb::ColumnInfo> &columns) {
+        QVariantMap record;
+        for (size_t i = 0; i < columns.size() && i < size_t(row.size()); ++i)
+            record.insert(columns[i].alias.toUpper(), row[qsizetype(i)]);
+        records.append(record);
+    });
+    if (!read)
+        return std::nullopt;
+    return records;
+}
+
 bool TDM::readFirst(const QString &objectName, const QString &sql, const QVariantMap &params,
                     const std::function<void(const QVariantList &, const std::vector<fb::ColumnInfo> &)> &onRow)
+{
+    return readRows(objectName, sql, params, 1, onRow);
+}
+
+bool TDM::readRows(const QString &objectName, const QString &sql, const QVariantMap &params, int limit,
+                   const std::function<void(const QVariantList &, const std::vector<fb::ColumnInfo> &)> &onRow)
 {
     try {
         fb::Transaction &tr = readTransaction();
         fb::Statement st(attachment(), tr, sql);
         bindParams(st, params);
         st.execute(tr);
-        if (st.fetch())
+        for (int n = 0; (limit < 0 || n < limit) && st.fetch(); ++n)
             onRow(st.row(), st.columns());
         st.close();
         tr.commitRetaining();

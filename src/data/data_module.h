@@ -107,6 +107,9 @@ public:
     // The same, the first row by column name (upper case); empty when the
     // statement gives no row.
     std::optional<QVariantMap> readRecord(const QString &objectName, const QString &sql, const QVariantMap &params = {});
+    // Every row by column name (upper case).
+    std::optional<QList<QVariantMap>> readRecords(const QString &objectName, const QString &sql,
+                                                  const QVariantMap &params = {});
     // Runs a statement (typically a procedure) in the update transaction
     // and commits it, or leaves the commit to the open unit of work. Gives
     // the first row the statement returns (empty when none); nullopt when
@@ -177,6 +180,9 @@ private:
     // any, to onRow; false (told) when the database refused.
     bool readFirst(const QString &objectName, const QString &sql, const QVariantMap &params,
                    const std::function<void(const QVariantList &, const std::vector<fb::ColumnInfo> &)> &onRow);
+    // The same for at most limit rows (every row when negative).
+    bool readRows(const QString &objectName, const QString &sql, const QVariantMap &params, int limit,
+                  const std::function<void(const QVariantList &, const std::vector<fb::ColumnInfo> &)> &onRow);
     bool setNumber(const QString &objectName, const QString &sql, const QString &param, int value);
 
     static TDM *s_instance;

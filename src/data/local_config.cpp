@@ -19,13 +19,13 @@ QString settingsValue(QSettings::Scope scope, const QString &key)
 
 QString defaultSharedDataPath()
 {
-    // Installed: <prefix>/share/zelvar; in the build tree: the source folder,
-    // whose templates/ stands for the shared "Шаблоны".
+    // Installed: <prefix>/share/zelvar; in the build tree: build/share,
+    // whose "Шаблоны" is the source's templates/.
     const QDir appDir(QCoreApplication::applicationDirPath());
     const QString installed = appDir.absoluteFilePath(QStringLiteral("../share/zelvar"));
     if (QDir(installed).exists())
         return QDir::cleanPath(installed);
-    return QDir::cleanPath(QStringLiteral(ZELVAR_SOURCE_DB_DIR "/.."));
+    return QStringLiteral(ZELVAR_BUILD_DATA_DIR);
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace zelvar {
+class TDM;
+}
+
+namespace zelvar::documents {
+
+class DocumentFile;
+
+// A case document filled from its template: the template chosen by the
+// document's kind and the offender's category, every placeholder of the
+// vocabulary replaced with the case's values, the underlined alternatives,
+// the tables and the commission lists. Nothing is written to the database.
+class CaseDocument
+{
+public:
+    explicit CaseDocument(TDM &dm);
+
+    // The filled document, still in memory; null with error() set to the
+    // user's message when the case, the kind or the template is missing, a
+    // template cannot be read or a declension fails.
+    std::unique_ptr<DocumentFile> fill(const QVariant &caseId, int kind);
+
+    // Fills and writes the document to path: as the template's own format
+    // when path ends in .odt or .docx (a template of the other format is
+    // converted by the office suite), as PDF through the office suite when
+    // it ends in .pdf. False with error() set otherwise.
+    bool write(const QVariant &caseId, int kind, const QString &path);
+
+    QString error() const { return m_error; }
+
+private:
+    TDM &m_dm;
+    QString m_error;
+};
+
+} // namespace zelvar::documents

@@ -1,0 +1,672 @@
+#include "documents/case_vocabulary.h"
+
+#include "base/decimal.h"
+#include "data/data_module.h"
+#include "text/dates.h"
+#include "text/padeg.h"
+#include "text/sum_in_words.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace zelvar::documents {
+
+namespace {
+
+const QString kChooseFromList = QStringLiteral("Выбор из списка");
+
+bool isNull(const QVariant &v) { return v.isNull() || !v.isValid(); }
+
+QDate dateOf(const QVariant &v)
+{
+    if (isNull(v))
+        return {};
+    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+QTime timeOf(const QVariant &v)
+{
+    if (isNull(v) || v.metaType().id() != QMetaType::QDateTime)
+        return {};
+    return v.toDateTime().time();
+}
+
+QString dateText(const QVariant &v) { return formatDate(dateOf(v)); }
+
+QString dateTimeText(const QVariant &v)
+{
+    if (isNull(v))
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return formatDateTime(v.toDateTime());
+    return formatDate(v.toDate());
+}
+
+QString initial(const QString &name)
+{
+    const QString t = name.trimmed();
+    return t.isEmpty() ? QString() : t.left(1) + QLatin1Char('.');
+}
+
+// "Фамилия Имя Отчество" with empty parts left out.
+QString fullName(const QString &fam, const QString &name, const QString &otch)
+{
+    QStringList parts;
+    for (const QString &p : {fam, name, otch})
+        if (!p.trimmed().isEmpty())
+            parts << p.trimmed();
+    return parts.join(QLatin1Char(' '));
+}
+
+QString surnameWithInitials(const QString &fam, const QString &name, const QString &otch)
+{
+    const QString initials = initial(name) + initial(otch);
+    return initials.isEmpty() ? fam.trimmed() : fam.trimmed() + QLatin1Char(' ') + initials;
+}
+
+// The text before the first blank of a declined full name: the surname.
+QString surnameOf(const QString &declined)
+{
+    const qsizetype blank = declined.indexOf(QLatin1Char(' '));
+    return blank < 0 ? declined : declined.left(blank);
+}
+
+QString joined(const QStringList &parts, const QString &separator)
+{
+    QStringList present;
+    for (const QString &p : parts)
+        if (!p.trimmed().isEmpty())
+            present << p.trimmed();
+    return present.join(separator);
+}
+
+std::optional<Decimal> moneyOf(const QVariant &v)
+{
+    if (isNull(v))
+        return std::nullopt;
+    if (v.canConvert<Decimal>() && v.metaType() == QMetaType::fromType<Decimal>())
+        return v.value<Decimal>();
+    return Decimal::parse(v.toString());
+}
+
+// The receipt's amount: two decimals, empty for none or zero.
+QString receiptAmount(const QVariant &v)
+{
+    const auto amount = moneyOf(v);
+    if (!amount || amount->toString(2) == QLatin1String("0.00"))
+        return {};
+    return amount->toString(2);
+}
+
+// The letters' amount, as the Russian currency format writes it.
+QString currencyAmount(const QVariant &v)
+{
+    const auto amount = moneyOf(v);
+    if (!amount)
+        return {};
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    return russian.toString(amount->toString(2).toDouble(), 'f', 2) + QStringLiteral(" руб.");
+}
+
+// Kinds of documents whose templates carry the alternatives of a decision.
+bool isDecision(int kind)
+{
+    switch (kind) {
+    case 5: case 8: case 9: case 14: case 15: case 16: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+DateParts dateParts(const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    return {QString::number(date.day()), text::monthGenitive(date), QString::number(date.year())};
+}
+
+CaseVocabulary::CaseVocabulary(TDM &dm) : m_dm(dm) {}
+
+QVariant CaseVocabulary::at(const char *column) const { return m_case.value(QString::fromLatin1(column)); }
+
+QString CaseVocabulary::text(const char *column) const
+{
+    const QVariant v = at(column);
+    return isNull(v) ? QString() : v.toString().trimmed();
+}
+
+int CaseVocabulary::category() const
+{
+    const QVariant v = at("NARUSHEN");
+    return isNull(v) ? -1 : v.toInt();
+}
+
+bool CaseVocabulary::hasDocument() const { return !m_document.isEmpty(); }
+
+bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error)
+{
+    m_kind = kind;
+    const QString refused = QStringLiteral("Ошибка чтения данных дела из базы данных.");
+    const auto row = m_dm.readRecord(
+        QStringLiteral("qVocabulary_Case"),
+        QStringLiteral(
+            "select R.*, ST.ID as ST_ID, ST.NAIM_ST_SOCR as ST_SOCR, KO.ID as KO_ID, KO.NAIM_ST as KO_NAIM, "
+            "KO.NAIM_ST_SOCR as KO_SOCR, DK.ID as DK_ID, DK.NAIM_DOC, KB.KBK as KB_KBK, P.ID as P_ID, P.NAIM_POLUCHAT, "
+            "P.INN as P_INN, P.KPP as P_KPP, P.NSCHET as P_NSCHET, P.OKATO as P_OKATO, B.ID as B_ID, B.BIK as B_BIK, "
+            "B.NAIM as B_NAIM, B.KS as B_KS, S.ID as S_ID, S.NAIM_SSP, S.ADRESS_SSP, S.DOLGN_RUKOVOD, S.FAM_RUKOVOD, "
+            "S.NAME_RUKOVOD, S.OTCH_RUKOVOD, U.ID as U_ID, U.FAM_U, U.NAME_U, U.OTCH_U, U.FAM_U_RP, PD.ID as PD_ID, "
+            "PD.NAIM_PODRAZDELEN, PD.NAIM_PODRAZDELEN_RP "
+            "from REG_POST R "
+            "left join SP_STAT ST on ST.ID = R.ID_SP_ST "
+            "left join SP_STAT_KOAP KO on KO.ID = R.ID_SP_ST_KOAP "
+            "left join SP_DOC DK on DK.ID = R.DOC "
+            "left join SP_KBK KB on KB.ID = R.ID_SP_KBK "
+            "left join SP_POLUCHAT P on P.ID = R.ID_SP_POLUCHAT "
+            "left join SP_BANK B on B.ID = P.ID_SP_BANK "
+            "left join SP_SSP S on S.ID = R.ID_SP_SSP "
+            "left join STRUCTURA SU on SU.ID = R.UPOLNOM "
+            "left join SP_UPOLNOM U on U.ID = SU.ID_ITEM "
+            "left join STRUCTURA SP on SP.ID = SU.ID_PARENT "
+            "left join SP_PODRAZDELEN PD on PD.ID in (select first 1 ID_ITEM from STRUCTURA where STRUCTURA.ID = SP.ID) "
+            "where R.ID = :ID"),
+        {{QStringLiteral("ID"), caseId}});
+    if (!row) {
+        *error = refused;
+        return false;
+    }
+    if (row->isEmpty()) {
+        *error = QStringLiteral("Дело не найдено!");
+        return false;
+    }
+    m_case = *row;
+
+    const auto document = m_dm.readRecord(
+        QStringLiteral("qVocabulary_Document"),
+        QStringLiteral(
+            "select first 1 D.ID as DOC_ID, D.DATA_DOC, D.N_DOC, "
+            "IS_.SUBJECT_ISTREB, IS_.SODERG_ISTREB, IS_.DOP_DOC_ISTREB, "
+            "OT.COMMENT_OTLOGEN, OT.DATA_RASS_PROT_NEW, "
+            "PV.SODERG_PODVED, PVO.NAIM_ORG as PODVED_ORG, "
+            "PR.USER_PRIVOD, PR.DATA_OPRED_OLD, PR.DATA_OPRED_NEW, PRO.NAIM_ORG as PRIVOD_ORG, "
+            "OD.ID as OD_ID, OD.N_DOC as OD_N_DOC, OD.DATA_DOC as OD_DATA_DOC, OD.SODERG_DOC as OD_SODERG, "
+            "UO.ID as UO_ID, UO.FAM_U as UO_FAM, UO.NAME_U as UO_NAME, UO.OTCH_U as UO_OTCH, "
+            "UOO.NAIM_ORG as UO_ORGAN, UOD.NAIM as UO_POST, "
+            "OV.SODERG_OTVOD, OV.PR_OTVOD, OV.ZAYAVITEL, OV.DATA_ZAYVLEN_OTVOD, OVA.FIO_RP as OTVOD_FIO_RP, "
+            "OVA.DOLGNOST as OTVOD_DOLGNOST, "
+            "IP_.SODERG_ISPRAVLEN, IP_.OPRED_ISPRAVLEN "
+            "from DOC_DELO D "
+            "left join OPRED_ISTREBOVAN IS_ on IS_.ID_DOC_DELO = D.ID "
+            "left join OPRED_OTLOGEN OT on OT.ID_DOC_DELO = D.ID "
+            "left join OPRED_PODVED PV on PV.ID_DOC_DELO = D.ID left join SP_ORG PVO on PVO.ID = PV.ID_SP_ORG "
+            "left join OPRED_PRIVOD PR on PR.ID_DOC_DELO = D.ID left join SP_ORG PRO on PRO.ID = PR.ID_SP_ORG "
+            "left join OUT_DOC OD on OD.ID_DOC_DELO = D.ID "
+            "left join SP_UPOLNOM_ORG UO on UO.ID = OD.ID_SP_UPOLNOM_ORG "
+            "left join SP_ORG UOO on UOO.ID = UO.ID_SP_ORG left join SP_DOLGN_ORG UOD on UOD.ID = UO.ID_SP_DOLGN_ORG "
+            "left join OTVOD OV on OV.ID_DOC_DELO = D.ID left join SPISOK_ADMK OVA on OVA.ID = OV.ID_SP_ADMK "
+            "left join OPRED_ISPRAVLEN IP_ on IP_.ID_DOC_DELO = D.ID "
+            "where D.ID_REG = :ID_REG and D.TIP_DOC = :KIND and D.PR_OTMENA is null order by D.ID"),
+        {{QStringLiteral("ID_REG"), caseId}, {QStringLiteral("KIND"), kind}});
+    const auto params = m_dm.readRecords(QStringLiteral("dParams"), QStringLiteral("select NAME, VALUE_PARAM from PARAMS"));
+    const auto examined = m_dm.readRecords(
+        QStringLiteral("dDoc_Rass"),
+        QStringLiteral("select S.NAIM_DOC_RASS from DOC_RASS D join SP_DOC_RASS S on S.ID = D.ID_SP_RASS "
+                       "where D.ID_REG_POST = :ID order by D.ID"),
+        {{QStringLiteral("ID"), caseId}});
+    const auto documents = m_dm.readRecords(
+        QStringLiteral("dDoc_Delo"),
+        QStringLiteral("select V.NAME, D.DATA_DOC, D.N_DOC from DOC_DELO D join SP_VID_DOC_DELO V on V.ID = D.TIP_DOC "
+                       "where D.ID_REG = :ID and D.PR_OTMENA is null order by D.ID"),
+        {{QStringLiteral("ID"), caseId}});
+    if (!document || !params || !examined || !documents) {
+        *error = refused;
+        return false;
+    }
+    m_document = *document;
+    m_params.clear();
+    for (const QVariantMap &p : *params)
+        m_params.insert(p.value(QStringLiteral("NAME")).toString().trimmed().toUpper(), p.value(QStringLiteral("VALUE_PARAM")));
+    m_examined = *examined;
+    m_caseDocuments = *documents;
+
+    // The meeting's composition when the case has a meeting with members,
+    // else the whole commission.
+    m_members.clear();
+    m_membersHaveParticipation = false;
+    if (!isNull(at("ID_ZASEDAN_KOMISS"))) {
+        const auto composition = m_dm.readRecords(
+            QStringLiteral("dSPISOK_ADMK_STRUCTURE_KOMISS"),
+            QStringLiteral("select ID, PARTICIPATION, FIO, FIO_RP, DOLGNOST, NAIM_SVAZ from SPISOK_ADMK_STRUCTURE_KOMISS "
+                           "where ID_ZASEDAN_KOMISS = :ID order by ID"),
+            {{QStringLiteral("ID"), at("ID_ZASEDAN_KOMISS")}});
+        if (!composition) {
+            *error = refused;
+            return false;
+        }
+        m_members = *composition;
+        m_membersHaveParticipation = !m_members.isEmpty();
+    }
+    if (m_members.isEmpty()) {
+        const auto directory = m_dm.readRecords(QStringLiteral("dSpisok_Admk"),
+                                                QStringLiteral("select ID, FIO, FIO_RP, DOLGNOST, NAIM_SVAZ from SPISOK_ADMK order by FIO"));
+        if (!directory) {
+            *error = refused;
+            return false;
+        }
+        m_members = *directory;
+    }
+    return true;
+}
+
+QDate CaseVocabulary::documentDate() const
+{
+    const QDate own = dateOf(m_document.value(QStringLiteral("DATA_DOC")));
+    if (own.isValid())
+        return own;
+    QDate usual;
+    if (m_kind == 0 || m_kind == 13)
+        usual = dateOf(at("DATA_PAST_PROT"));
+    else if (m_kind == 7)
+        usual = dateOf(at("DATA_RASS_PROT"));
+    else if (isDecision(m_kind) || m_kind == 12)
+        usual = dateOf(at("DATA_POST"));
+    return usual.isValid() ? usual : QDate::currentDate();
+}
+
+PlaceholderValues CaseVocabulary::values() const
+{
+    PlaceholderValues v;
+    const DateParts doc = dateParts(documentDate());
+    v.set(QStringLiteral("@dp"), doc.day);
+    v.set(QStringLiteral("@mes"), doc.month);
+    v.set(QStringLiteral("@year"), doc.year);
+
+    // The hearing: the new date of a postponement, else the case's.
+    QVariant hearing = m_document.value(QStringLiteral("DATA_RASS_PROT_NEW"));
+    if (isNull(hearing))
+        hearing = at("DATA_RASS_PROT");
+    const DateParts h = dateParts(dateOf(hearing));
+    v.set(QStringLiteral("@dp_r"), h.day);
+    v.set(QStringLiteral("@mes_r"), h.month);
+    v.set(QStringLiteral("@year_r"), h.year);
+    v.set(QStringLiteral("@time"), formatTime(timeOf(hearing)));
+    v.set(QStringLiteral("@data_rass_prot"), dateTimeText(hearing));
+    v.set(QStringLiteral("@data_Prot"), dateText(at("DATA_SOST_PROT")));
+    v.set(QStringLiteral("@data_post"), dateText(at("DATA_POST")));
+    v.set(QStringLiteral("@data_rojden"), dateText(at("DATA_ROJDEN")));
+
+    addPersonValues(v);
+    addEntityValues(v);
+    addCaseValues(v);
+    addOfficialValues(v);
+    addCommissionValues(v);
+    addPaymentValues(v);
+    addDocumentValues(v);
+    return v;
+}
+
+void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
+{
+    const QString fam = text("FAM"), name = text("NAME"), otch = text("OTCH");
+    const QString fio = fullName(fam, name, otch);
+    const bool male = text("SEX") != QStringLiteral("Ж");
+    const bool legal = category() == 0;
+    auto declined = [&](int padeg) { return fio.isEmpty() ? QString() : text::padeg::fioFSAS(fio, padeg); };
+
+    // The receipt and the covering letters name a legal entity itself.
+    const bool entityNamed = legal && (m_kind == 12 || m_kind == 28);
+    v.set(QStringLiteral("@narushit"), entityNamed ? text("NAIMUR") : fio);
+    v.set(QStringLiteral("@narushit_io"), surnameWithInitials(fam, name, otch));
+    v.set(QStringLiteral("@narushit_ip"), declined(1));
+    v.set(QStringLiteral("@narushit_rp"), declined(2));
+    v.set(QStringLiteral("@narushit_dp"), declined(3));
+    v.set(QStringLiteral("@narushit_vp"), declined(4));
+    v.set(QStringLiteral("@narushit_tp"), declined(5));
+    v.set(QStringLiteral("@Narushitel_rp"), legal ? text("NAIMUR") : declined(2));
+
+    const QString familyIo = surnameWithInitials(fam, name, otch);
+    for (const auto &[placeholder, padeg] : {std::pair{"@family_io_ip", 1}, {"@family_io_rp", 2}, {"@family_io_dp", 3}})
+        v.set(QString::fromLatin1(placeholder), familyIo.isEmpty() ? QString() : text::padeg::fioFS(familyIo, male, padeg));
+
+    const QString birth = dateText(at("DATA_ROJDEN"));
+    const bool marked = isDecision(m_kind) || m_kind == 1 || m_kind == 4 || m_kind == 6 || m_kind == 11 || m_kind == 17
+                        || m_kind == 21 || m_kind == 25;
+    v.set(QStringLiteral("@dtr_mr"), joined({marked && !birth.isEmpty() ? birth + QStringLiteral("г.р.") : birth, text("M_ROJDEN")},
+                                            QStringLiteral(", ")));
+    v.set(QStringLiteral("@m_rojden"), text("M_ROJDEN").isEmpty() ? QStringLiteral("не установлено") : text("M_ROJDEN"));
+
+    const QString home = text("ADRESSMG") + (text("DOMTEL").isEmpty() ? QString() : QStringLiteral(", тел.") + text("DOMTEL"));
+    const bool entityAddress = legal && (m_kind == 12 || m_kind == 28);
+    v.set(QStringLiteral("@adrmg"), entityAddress ? text("ADRESSUR") : home);
+    v.set(QStringLiteral("@AdressMg"), legal ? text("ADRESSUR") : home);
+    v.set(QStringLiteral("@adrreg"), text("ADRESSREG"));
+    v.set(QStringLiteral("@dlg_mr_ua_tel"), text("MESTO_RAB").isEmpty()
+                                                ? QStringLiteral("Сведения отсутствуют")
+                                                : joined({text("MESTO_RAB"), text("DOLGNOST"), text("TEL")}, QStringLiteral(", ")));
+    QString identity;
+    if (!isNull(at("DK_ID")))
+        identity = text("NAIM_DOC") + QStringLiteral(", серия ") + text("PASP_SERIA") + QStringLiteral(" №") + text("PASP_NOMER")
+                   + QStringLiteral(", выдан ") + dateText(at("PASP_DVIDACH")) + QStringLiteral("г.") + QStringLiteral(", ")
+                   + text("PASP_VIDAN");
+    v.set(QStringLiteral("@doc"), identity);
+
+    const QString sem = text("SEM");
+    if (sem.isEmpty() || sem.startsWith(QLatin1Char('2')))
+        v.set(QStringLiteral("@sem"), QStringLiteral("не установлено"));
+    else if (sem.startsWith(QLatin1Char('0')))
+        v.set(QStringLiteral("@sem"), QStringLiteral(" нет    "));
+    else if (sem.startsWith(QLatin1Char('1')))
+        v.set(QStringLiteral("@sem"), male ? QStringLiteral("женат") : QStringLiteral("замужем"));
+    const auto zp = moneyOf(at("ZP"));
+    v.set(QStringLiteral("@zp"), zp ? zp->toString(2) + QStringLiteral(" руб.") : QString());
+    v.set(QStringLiteral("@igdv"), text("IGDV"));
+
+    const QVariant yavka = at("PR_YAVKA_NARUSHIT");
+    if (!isNull(yavka) && (yavka.toInt() == 0 || yavka.toInt() == 1)) {
+        const bool came = yavka.toInt() == 1;
+        if (legal)
+            v.set(QStringLiteral("@Pr_yavka"), came ? QStringLiteral("явилось") : QStringLiteral("не явилось"));
+        else if (category() == 1 || category() == 2)
+            v.set(QStringLiteral("@Pr_yavka"), came ? (male ? QStringLiteral("явился") : QStringLiteral("явилась"))
+                                                    : (male ? QStringLiteral("не явился") : QStringLiteral("не явилась")));
+    }
+    const QVariant punishment = at("VID_NAKAZAN");
+    if (!isNull(punishment) && text("SEX").size() == 1) {
+        const QString guilt = male ? QStringLiteral("виновным") : QStringLiteral("виновной");
+        if (punishment.toInt() == 0 || punishment.toInt() == 1)
+            v.set(QStringLiteral("@pr_vina_vp"), guilt);
+        else if (punishment.toInt() == 2)
+            v.set(QStringLiteral("@pr_vina_vp"), QStringLiteral("не ") + guilt);
+    }
+}
+
+void CaseVocabulary::addEntityValues(PlaceholderValues &v) const
+{
+    v.set(QStringLiteral("@naimur"), text("NAIMUR"));
+    v.set(QStringLiteral("@inn"), text("INN"));
+    v.set(QStringLiteral("@kpp"), text("KPP"));
+    v.set(QStringLiteral("@ua_tel"), joined({text("ADRESSUR"), text("TEL")}, QStringLiteral(", ")));
+    v.set(QStringLiteral("@rs"), text("RS"));
+    v.set(QStringLiteral("@ks"), text("KS"));
+    v.set(QStringLiteral("@bank"), text("BANK"));
+    v.set(QStringLiteral("@okonx"), text("OKONH"));
+    v.set(QStringLiteral("@bic"), text("BIK"));
+    v.set(QStringLiteral("@ogrn"), text("OGRN"));
+    v.set(QStringLiteral("@okpo"), text("OKPO"));
+    v.set(QStringLiteral("@ul_okato"), text("OKATO_UL"));
+}
+
+void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
+{
+    v.set(QStringLiteral("@N_Delo"), text("NN"));
+    v.set(QStringLiteral("@NN"), text("NN"));
+    v.set(QStringLiteral("@prot"), text("N_PROTOKOL"));
+    v.set(QStringLiteral("@post"), text("NOMER_POST"));
+    v.set(QStringLiteral("@Nomer_Post"), text("NOMER_POST"));
+    v.set(QStringLiteral("@nn_izv"), text("NOMER_IZV"));
+
+    const QString article = text("ST_SOCR");
+    v.set(QStringLiteral("@stat_narush"), article);
+    const bool ground = !isNull(at("KO_ID"));
+    const QString blank14(14, QLatin1Char(' '));
+    v.set(QStringLiteral("@st_prec"), ground ? text("KO_SOCR") : blank14);
+    v.set(QStringLiteral("@2stat_narush"), ground && !isNull(at("ST_ID")) ? article : blank14);
+    const QString fio = fullName(text("FAM"), text("NAME"), text("OTCH"));
+    v.set(QStringLiteral("@2narushit"), ground ? fio : QString());
+    v.set(QStringLiteral("@2narushit_rp"), ground && !fio.isEmpty() ? text::padeg::fioFSAS(fio, 2) : QString());
+
+    v.set(QStringLiteral("@sostnarushen"), at("SOSTNARUSHEN").toString());
+    v.set(QStringLiteral("@obst_narush"), at("COMENT_NARUSH").toString());
+    v.set(QStringLiteral("@obst_smjag"), at("COMENT_PREKR").toString());
+    v.set(QStringLiteral("@Obosnov_Vozvr"), at("OBOSNOV_VOZVR").toString());
+
+    const QString fine = moneyOf(at("SUMM_SHTRAF")) ? moneyOf(at("SUMM_SHTRAF"))->toString(2) : QString();
+    const QVariant punishment = at("VID_NAKAZAN");
+    const bool protocol = m_kind == 7;
+    QString wording;
+    if (isNull(punishment))
+        wording = protocol ? QString() : QString(12, QLatin1Char(' '));
+    else if (punishment.toInt() == 0)
+        wording = protocol ? QStringLiteral("назначить наказание в виде предупреждения")
+                  : (category() == 0 ? QStringLiteral("предупреждение") : QStringLiteral("предупреждения"));
+    else if (punishment.toInt() == 1)
+        wording = protocol ? QStringLiteral("назначить наказание в виде административного штрафа в размере ") + fine + QStringLiteral(" руб.")
+                           : QStringLiteral("штрафа в размере ") + fine + QStringLiteral(" руб.");
+    else if (punishment.toInt() == 2)
+        wording = protocol ? QStringLiteral("прекратить административное производство") : QStringLiteral("прекращение");
+    v.set(QStringLiteral("@vid_nakazan"), wording);
+    v.set(QStringLiteral("@UIN"), text("UIN"));
+
+    const bool receipt = m_kind == 12;
+    v.set(QStringLiteral("@Summ_Shtraf"), receipt ? receiptAmount(at("SUMM_SHTRAF")) : currencyAmount(at("SUMM_SHTRAF")));
+    const auto amount = moneyOf(at("SUMM_SHTRAF"));
+    v.set(QStringLiteral("@Summ_prop"), amount ? text::sumInWords(*amount).value_or(QString()) : QString());
+    v.set(QStringLiteral("@Vid_Doc"), text("VID_DOC"));
+    const QVariant motion = at("PR_HODAT");
+    if (!isNull(motion))
+        v.set(QStringLiteral("@reshen_opred"), motion.toInt() == 1 ? QStringLiteral("Удовлетворить ходатайство ")
+                                                                   : QStringLiteral("Отказать в удовлетворении ходатайства "));
+    // Termination of the execution: the ground and its explanation.
+    v.set(QStringLiteral("@osnovan_prekr"), text("KO_NAIM"));
+    v.set(QStringLiteral("@soderg_prekr"), at("COMENT_PREKR").toString());
+
+    // The title page: from the protocol to the decision (or the payment).
+    v.set(QStringLiteral("@D_Begin_Delo"), dateText(at("DATA_SOST_PROT")));
+    QString end;
+    if (!isNull(punishment) && (punishment.toInt() == 0 || punishment.toInt() == 2))
+        end = dateText(at("DATA_POST"));
+    else if (!isNull(punishment) && punishment.toInt() == 1 && at("PR_OPLAT").toInt() == 1)
+        end = dateText(at("DATA_PLAT"));
+    v.set(QStringLiteral("@D_End_Delo"), end);
+}
+
+void CaseVocabulary::addOfficialValues(PlaceholderValues &v) const
+{
+    const bool unit = !isNull(at("PD_ID"));
+    const QString unitName = text("NAIM_PODRAZDELEN");
+    const QString unitRp = !text("NAIM_PODRAZDELEN_RP").isEmpty() ? text("NAIM_PODRAZDELEN_RP")
+                           : unitName.isEmpty()                    ? QString()
+                                                                   : text::padeg::office(unitName, 2);
+    v.set(QStringLiteral("@podrazdelen"), unit ? unitRp : QString());
+    if (unit) {
+        v.set(QStringLiteral("@podrazdelen_rp"), unitRp);
+        v.set(QStringLiteral("@podrazdelen_dp"), unitName.isEmpty() ? QString() : text::padeg::office(unitName, 4));
+    }
+    QString official;
+    if (!isNull(at("U_ID"))) {
+        if (!text("FAM_U_RP").isEmpty())
+            official = text("FAM_U_RP");
+        else {
+            const QString full = fullName(text("FAM_U"), text("NAME_U"), text("OTCH_U"));
+            official = full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 5));
+        }
+        const QString initials = initial(text("NAME_U")) + initial(text("OTCH_U"));
+        if (!official.isEmpty() && !initials.isEmpty())
+            official += QLatin1Char(' ') + initials;
+    }
+    v.set(QStringLiteral("@upolnom_rp"), official);
+}
+
+void CaseVocabulary::addCommissionValues(PlaceholderValues &v) const
+{
+    auto param = [this](const char *name) { return m_params.value(QString::fromLatin1(name).toUpper()).toString().trimmed(); };
+    const QString outDoc = param("Name_Prog_OutDoc");
+    v.set(QStringLiteral("@Naim_AdmK_rp"), outDoc.isEmpty() ? QString() : text::padeg::office(outDoc, 2));
+    v.set(QStringLiteral("@Naim_AdmK2"), param("Naim_AdmK"));
+    v.set(QStringLiteral("@Naim_AdmK"), outDoc);
+    v.set(QStringLiteral("@Adress_AdmK"), param("Adress_AdmK"));
+    v.set(QStringLiteral("@Telephon"), param("Telephon"));
+    v.set(QStringLiteral("@Gorod"), param("Gorod"));
+    const QString law = param("Naim_Zakon_KoAP");
+    v.set(QStringLiteral("@Naim_Zakon_KoAP"), law.isEmpty() ? QString() : text::padeg::office(law, 2));
+
+    // Members: every member of the directory; of a meeting, those present,
+    // or everyone with the absent marked when the parameter says so.
+    const bool showAbsent = param("PR_SHOW_USER_KOMISS") == QLatin1String("1");
+    QStringList members, membersRp;
+    for (const QVariantMap &row : m_members) {
+        if (row.value(QStringLiteral("NAIM_SVAZ")).toString().trimmed().compare(QLatin1String("@User_AdmK"), Qt::CaseInsensitive) != 0)
+            continue;
+        QString suffix;
+        if (m_membersHaveParticipation) {
+            const bool present = row.value(QStringLiteral("PARTICIPATION")).toInt() == 1;
+            if (!present && !showAbsent)
+                continue;
+            if (!present)
+                suffix = QStringLiteral("(отсутств.)");
+        }
+        members << row.value(QStringLiteral("FIO")).toString().trimmed() + suffix;
+        membersRp << row.value(QStringLiteral("FIO_RP")).toString().trimmed() + suffix;
+    }
+    v.set(QStringLiteral("@User_AdmK"), members.join(QStringLiteral(", ")));
+    v.set(QStringLiteral("@User_rp_AdmK"), membersRp.join(QStringLiteral(", ")));
+}
+
+void CaseVocabulary::addPaymentValues(PlaceholderValues &v) const
+{
+    // A row that is not there leaves its placeholders for the secretary to see.
+    if (!isNull(at("KB_KBK")))
+        v.set(QStringLiteral("@KBK"), text("KB_KBK"));
+    if (!isNull(at("P_ID"))) {
+        v.set(QStringLiteral("@Naim_Poluchat"), text("NAIM_POLUCHAT"));
+        v.set(QStringLiteral("@Inn_Poluchat"), text("P_INN"));
+        v.set(QStringLiteral("@Kpp_Poluchat"), text("P_KPP"));
+        v.set(QStringLiteral("@Schet"), text("P_NSCHET"));
+        v.set(QStringLiteral("@OKATO"), text("P_OKATO"));
+    }
+    if (!isNull(at("B_ID"))) {
+        v.set(QStringLiteral("@Bik_Bank"), text("B_BIK"));
+        v.set(QStringLiteral("@Naim_Bank"), text("B_NAIM"));
+        v.set(QStringLiteral("@KS"), text("B_KS"));
+    }
+    if (!isNull(at("S_ID"))) {
+        const QString fam = text("FAM_RUKOVOD"), name = text("NAME_RUKOVOD"), otch = text("OTCH_RUKOVOD");
+        const QString full = fullName(fam, name, otch);
+        const QString initials = initial(name) + initial(otch);
+        v.set(QStringLiteral("@Naim_SSP_dp"), text("NAIM_SSP").isEmpty() ? QString() : text::padeg::office(text("NAIM_SSP"), 3));
+        v.set(QStringLiteral("@Naim_SSP"), text("NAIM_SSP"));
+        v.set(QStringLiteral("@FIO_Rukovod_dp"),
+              full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 3)) + QLatin1Char(' ') + initials);
+        v.set(QStringLiteral("@FIO_Rukovod"), surnameWithInitials(fam, name, otch));
+        v.set(QStringLiteral("@IO_Rukovod"), joined({name, otch}, QStringLiteral(" ")));
+        v.set(QStringLiteral("@Dolgn_Rukovod_dp"),
+              text("DOLGN_RUKOVOD").isEmpty() ? QString() : text::padeg::office(text("DOLGN_RUKOVOD"), 3));
+        v.set(QStringLiteral("@Adress_SSP"), text("ADRESS_SSP"));
+    }
+}
+
+void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
+{
+    auto doc = [this](const char *column) {
+        const QVariant value = m_document.value(QString::fromLatin1(column));
+        return isNull(value) ? QString() : value.toString();
+    };
+    // The document's own number under each name the templates give it.
+    const QString number = doc("N_DOC").trimmed();
+    for (const char *placeholder : {"@Nom_Opred", "@Nom_Opred_Istreb", "@post_prekr_ispoln", "@N_Sopr_Post", "@N_FSSP"})
+        v.set(QString::fromLatin1(placeholder), number);
+
+    v.set(QStringLiteral("@Subject_Istreb"), doc("SUBJECT_ISTREB"));
+    v.set(QStringLiteral("@Soderg_Istreb"), doc("SODERG_ISTREB"));
+    v.set(QStringLiteral("@Dop_Doc_Istreb"), doc("DOP_DOC_ISTREB"));
+    v.set(QStringLiteral("@comment_otlogen"), doc("COMMENT_OTLOGEN"));
+    v.set(QStringLiteral("@Soderg_Podved"), doc("SODERG_PODVED"));
+    v.set(QStringLiteral("@Naim_Podved"), doc("PODVED_ORG"));
+    v.set(QStringLiteral("@User_Privod"), doc("USER_PRIVOD"));
+    v.set(QStringLiteral("@Naim_Ispolnitel"), doc("PRIVOD_ORG"));
+    for (const auto &[prefix, column] : {std::pair{"old", "DATA_OPRED_OLD"}, {"new", "DATA_OPRED_NEW"}}) {
+        const QVariant when = m_document.value(QString::fromLatin1(column));
+        const DateParts parts = dateParts(dateOf(when));
+        const QString p = QString::fromLatin1(prefix);
+        v.set(QStringLiteral("@d_") + p, parts.day);
+        v.set(QStringLiteral("@m_") + p, parts.month);
+        v.set(QStringLiteral("@y_") + p, parts.year);
+        v.set(QStringLiteral("@t_") + p, formatTime(timeOf(when)));
+    }
+    if (!isNull(m_document.value(QStringLiteral("OD_ID")))) {
+        v.set(QStringLiteral("@Nom_ReshenRevision"), doc("OD_N_DOC").trimmed());
+        v.set(QStringLiteral("@Data_ReshenRevision"), dateText(m_document.value(QStringLiteral("OD_DATA_DOC"))));
+        v.set(QStringLiteral("@Soderg_ReshenRevision"), doc("OD_SODERG"));
+        if (!isNull(m_document.value(QStringLiteral("UO_ID")))) {
+            QString official = doc("UO_FAM").trimmed() + QLatin1Char(' ') + initial(doc("UO_NAME")) + QLatin1Char(' ')
+                               + initial(doc("UO_OTCH"));
+            if (!doc("UO_POST").trimmed().isEmpty() && !doc("UO_ORGAN").trimmed().isEmpty())
+                official += QLatin1Char('(') + doc("UO_POST").trimmed() + QStringLiteral(", ") + doc("UO_ORGAN").trimmed()
+                            + QLatin1Char(')');
+            v.set(QStringLiteral("@Naim_UpolnomRevision"), official.trimmed());
+        }
+    }
+    const QVariant decision = m_document.value(QStringLiteral("PR_OTVOD"));
+    if (!isNull(decision))
+        v.set(QStringLiteral("@Reshen_Otvod"), decision.toInt() == 1 ? QStringLiteral("Удовлетворить заявление")
+                                                                     : QStringLiteral("Отказать в удовлетворении заявления"));
+    v.set(QStringLiteral("@Zayavitel_Otvod"), doc("ZAYAVITEL"));
+    v.set(QStringLiteral("@User_Otvod"), joined({doc("OTVOD_DOLGNOST"), doc("OTVOD_FIO_RP")}, QStringLiteral(", ")));
+    v.set(QStringLiteral("@Soderg_Otvod"), doc("SODERG_OTVOD"));
+    v.set(QStringLiteral("@Data_Zayavlen_Otvod"), dateTimeText(m_document.value(QStringLiteral("DATA_ZAYVLEN_OTVOD"))));
+    v.set(QStringLiteral("@Soderg_Ispravlen"), doc("SODERG_ISPRAVLEN"));
+    v.set(QStringLiteral("@Opred_Ispravlen"), doc("OPRED_ISPRAVLEN"));
+}
+
+CommissionList CaseVocabulary::commission(const QString &chairman, const QString &secretary, const QString &deputy) const
+{
+    CommissionList c;
+    for (const QVariantMap &row : m_members) {
+        c.names << row.value(QStringLiteral("FIO")).toString().trimmed();
+        c.namesGenitive << row.value(QStringLiteral("FIO_RP")).toString().trimmed();
+    }
+    auto marked = [this](const char *marker, const char *column) {
+        for (const QVariantMap &row : m_members)
+            if (row.value(QStringLiteral("NAIM_SVAZ")).toString().trimmed().compare(QLatin1String(marker), Qt::CaseInsensitive) == 0)
+                return row.value(QString::fromLatin1(column)).toString().trimmed();
+        return QString();
+    };
+    auto chosen = [](const QString &text) { return !text.trimmed().isEmpty() && text != kChooseFromList; };
+    c.chairman = chosen(chairman) ? chairman : marked("@Pred_AdmK", "FIO");
+    c.chairmanGenitive = chosen(chairman) ? chairman : marked("@Pred_AdmK", "FIO_RP");
+    c.deputy = chosen(deputy) ? deputy : marked("@ZamPred_AdmK", "FIO");
+    c.deputyGenitive = chosen(deputy) ? deputy : marked("@ZamPred_AdmK", "FIO_RP");
+    c.secretary = chosen(secretary) ? secretary : marked("@Sekretar_AdmK", "FIO");
+    c.secretaryGenitive = chosen(secretary) ? secretary : marked("@Sekretar_AdmK", "FIO_RP");
+    return c;
+}
+
+QList<QMap<QString, QString>> CaseVocabulary::examinedDocuments() const
+{
+    QList<QMap<QString, QString>> rows;
+    for (const QVariantMap &row : m_examined)
+        rows.append({{QStringLiteral("@Rass_Docum"), row.value(QStringLiteral("NAIM_DOC_RASS")).toString().trimmed()}});
+    return rows;
+}
+
+QList<QMap<QString, QString>> CaseVocabulary::caseDocuments() const
+{
+    QList<QMap<QString, QString>> rows;
+    for (const QVariantMap &row : m_caseDocuments)
+        rows.append({{QStringLiteral("@Naim_Doc_Delo"), row.value(QStringLiteral("NAME")).toString().trimmed()},
+                     {QStringLiteral("@D_Doc_Delo"), dateText(row.value(QStringLiteral("DATA_DOC")))},
+                     {QStringLiteral("@N_Doc_Delo"), row.value(QStringLiteral("N_DOC")).toString().trimmed()}});
+    return rows;
+}
+
+QStringList CaseVocabulary::underlinedBookmarks() const
+{
+    QStringList names;
+    const bool male = text("SEX") != QStringLiteral("Ж");
+    if (isDecision(m_kind)) {
+        const QString stem = category() == 1 ? QStringLiteral("dolgnostn")
+                             : category() == 2 ? (male ? QStringLiteral("gr") : QStringLiteral("gr_ka"))
+                                               : QString();
+        if (!stem.isEmpty())
+            for (int i = 1; i <= 5; ++i)
+                names << stem + QString::number(i);
+    } else if (m_kind == 13) {
+        const QString stem = category() == 0 ? QStringLiteral("Adress_Ul")
+                             : male           ? QStringLiteral("Adress_Fl_M")
+                                              : QStringLiteral("Adress_Fl_G");
+        names << stem << stem + QLatin1Char('2');
+    }
+    return names;
+}
+
+} // namespace zelvar::documents

@@ -1,0 +1,140 @@
+#include "documents/template_filler.h"
+
+#include "documents/document_file.h"
+
+#include <algorithm>
+
+namespace zelvar::documents {
+
+void PlaceholderValues::set(const QString &placeholder, const QString &value)
+{
+    const QString key = placeholder.toUpper();
+    if (!m_values.contains(key))
+        m_values.insert(key, {placeholder, value});
+}
+
+void PlaceholderValues::assign(const QString &placeholder, const QString &value)
+{
+    m_values.insert(placeholder.toUpper(), {placeholder, value});
+}
+
+void PlaceholderValues::remove(const QString &placeholder)
+{
+    m_values.remove(placeholder.toUpper());
+}
+
+bool PlaceholderValues::contains(const QString &placeholder) const
+{
+    return m_values.contains(placeholder.toUpper());
+}
+
+QString PlaceholderValues::value(const QString &placeholder) const
+{
+    return m_values.value(placeholder.toUpper()).second;
+}
+
+QList<std::pair<QString, QString>> PlaceholderValues::ordered() const
+{
+    QList<std::pair<QString, QString>> list;
+    list.reserve(m_values.size());
+    for (const auto &entry : m_values)
+        list.append(entry);
+    // A placeholder that begins another is shorter than it: longest first
+    // puts every such pair in the right order.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    return list;
+}
+
+TemplateFiller::TemplateFiller(DocumentFile &document) : m_document(document) {}
+
+int TemplateFiller::fill(const PlaceholderValues &values)
+{
+    int count = 0;
+    for (const auto &[placeholder, value] : values.ordered())
+        count += m_document.replaceAll(placeholder, value, Qt::CaseInsensitive);
+    return count;
+}
+
+void TemplateFiller::underline(const QStringList &bookmarks)
+{
+    for (const QString &name : bookmarks)
+        m_document.underlineBookmark(name);
+}
+
+bool TemplateFiller::fillRows(const QString &marker, const QList<QMap<QString, QString>> &entries,
+                              const QString &numberMarker)
+{
+    const TableCell found = m_document.findCell(marker, Qt::CaseInsensitive);
+    if (!found.isValid())
+        return false;
+    const int table = found.table;
+    const int prepared = found.row;
+    const int columns = m_document.columnCount(table);
+
+    // What each cell of the prepared row stands for.
+    QList<QString> roles;
+    for (int c = 0; c < columns; ++c)
+        roles.append(m_document.cellText({table, prepared, c}).trimmed());
+    auto isNumber = [&](const QString &role) {
+        return role == QLatin1String("1") || (!numberMarker.isEmpty() && role.compare(numberMarker, Qt::CaseInsensitive) == 0);
+    };
+    auto isPlaceholder = [](const QString &role) { return role.startsWith(QLatin1Char('@')); };
+
+    if (entries.isEmpty()) {
+        for (int c = 0; c < columns; ++c)
+            if (isPlaceholder(roles[c]))
+                m_document.setCellText({table, prepared, c}, QString());
+        return true;
+    }
+    for (int n = 0; n < entries.size(); ++n) {
+        const int row = prepared + n;
+        while (row >= m_document.rowCount(table))
+            m_document.appendRow(table);
+        for (int c = 0; c < columns; ++c) {
+            const QString &role = roles[c];
+            if (isNumber(role))
+                m_document.setCellText({table, row, c}, QString::number(n + 1));
+            else if (isPlaceholder(role)) {
+                QString text;
+                for (auto it = entries[n].begin(); it != entries[n].end(); ++it)
+                    if (it.key().compare(role, Qt::CaseInsensitive) == 0)
+                        text = it.value();
+                m_document.setCellText({table, row, c}, text);
+            }
+        }
+    }
+    return true;
+}
+
+void TemplateFiller::fillCommission(const CommissionList &commission)
+{
+    const QStringList present = m_document.dropDownNames();
+    if (present.isEmpty())
+        return;
+    struct Role
+    {
+        const char *name;
+        bool genitive;
+        const QString *value;
+    };
+    const Role roles[] = {
+        {"cbFIO_Pred", false, &commission.chairman},
+        {"cbFIO_rp_Pred", true, &commission.chairmanGenitive},
+        {"cbFIO_ZamPred", false, &commission.deputy},
+        {"cbFIO_rp_ZamPred", true, &commission.deputyGenitive},
+        {"cbFIO_OtvSekretar", false, &commission.secretary},
+        {"cbFIO_rp_OtvSekretar", true, &commission.secretaryGenitive},
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (const Role &role : roles) {
+            const QString name = QString::fromLatin1(role.name) + QString::number(i);
+            if (!present.contains(name))
+                continue;
+            m_document.setDropDownItems(name, role.genitive ? commission.namesGenitive : commission.names);
+            m_document.setDropDownValue(name, *role.value);
+        }
+    }
+}
+
+} // namespace zelvar::documents

@@ -1,0 +1,306 @@
+// Filling a case document from its template: the order of the
+// replacements, tables, the commission's lists, the vocabulary's values for
+// a case, and the messages of a missing kind, template row or file.
+#include "documents/case_document.h"
+#include "documents/case_vocabulary.h"
+#include "documents/document_file.h"
+#include "documents/document_fixture.h"
+#include "documents/template_catalog.h"
+#include "documents/template_filler.h"
+#include "support/data_module_fixture.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zelvar;
+using namespace zelvar::documents;
+using test::DocKind;
+
+namespace {
+
+std::string para(const std::string &text) { return "<text:p>" + text + "</text:p>"; }
+
+std::unique_ptr<DocumentFile> odt(const QTemporaryDir &dir, const std::string &body, const char *name = "t.odt")
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    test::writeDocument(DocKind::Odt, path, body);
+    return DocumentFile::open(path);
+}
+
+std::string table(const std::vector<std::vector<std::string>> &rows)
+{
+    std::string xml = "<table:table table:name=\"T\"><table:table-column table:number-columns-repeated=\"" +
+                      std::to_string(rows.front().size()) + "\"/>";
+    for (const auto &row : rows) {
+        xml += "<table:table-row>";
+        for (const auto &cell : row)
+            xml += "<table:table-cell><text:p>" + cell + "</text:p></table:table-cell>";
+        xml += "</table:table-row>";
+    }
+    return xml + "</table:table>";
+}
+
+TEST(TemplateFillerTest, PlaceholdersThatBeginOthersAreReplacedLastAndCaseVariantsAreOne)
+{
+    QTemporaryDir dir;
+    // "@dp" begins "@dp_r", "@narushit" begins "@narushit_rp"; "@KS" and
+    // "@ks" are one placeholder whose first value wins.
+    auto doc = odt(dir, para("@dp@mes @year / @dp_r@mes_r @year_r") + para("@narushit, @NARUSHIT_rp") +
+                            para("@KS @ks") + para("@dp<text:span text:style-name=\"T1\">_r</text:span>"));
+    PlaceholderValues values;
+    values.set(QStringLiteral("@dp"), QStringLiteral("5"));
+    values.set(QStringLiteral("@mes"), QStringLiteral(" мая"));
+    values.set(QStringLiteral("@year"), QStringLiteral("2026"));
+    values.set(QStringLiteral("@dp_r"), QStringLiteral("7"));
+    values.set(QStringLiteral("@mes_r"), QStringLiteral(" июня"));
+    values.set(QStringLiteral("@year_r"), QStringLiteral("2027"));
+    values.set(QStringLiteral("@narushit"), QStringLiteral("Иванов Иван"));
+    values.set(QStringLiteral("@narushit_rp"), QStringLiteral("Иванова Ивана"));
+    values.set(QStringLiteral("@KS"), QStringLiteral("301"));
+    values.set(QStringLiteral("@ks"), QStringLiteral("999"));
+    EXPECT_EQ(values.value(QStringLiteral("@Ks")), QStringLiteral("301"));
+    TemplateFiller(*doc).fill(values);
+    EXPECT_EQ(doc->text(), QStringLiteral("5 мая 2026 / 7 июня 2027\nИванов Иван, Иванова Ивана\n301 301\n7"));
+}
+
+TEST(TemplateFillerTest, LongTextsKeepTheirParagraphs)
+{
+    QTemporaryDir dir;
+    auto doc = odt(dir, para("Установила: @sostnarushen."));
+    const QString first(300, QChar(u'а'));
+    const QString second(300, QChar(u'б'));
+    PlaceholderValues values;
+    values.set(QStringLiteral("@sostnarushen"), first + QStringLiteral("\r\n") + second);
+    TemplateFiller(*doc).fill(values);
+    EXPECT_EQ(doc->text(), QStringLiteral("Установила: ") + first + QLatin1Char('\n') + second + QLatin1Char('.'));
+}
+
+TEST(TemplateFillerTest, TableRowsAreAddedNumberedOrClearedWhenThereAreNone)
+{
+    QTemporaryDir dir;
+    const std::string body = table({{"1", "@Rass_Docum"}}) +
+                             table({{"№", "Документ", "Дата", "Номер"}, {"@pnd", "@Naim_Doc_Delo", "@D_Doc_Delo", "@N_Doc_Delo"}});
+    auto doc = odt(dir, body);
+    TemplateFiller filler(*doc);
+    ASSERT_TRUE(filler.fillRows(QStringLiteral("@Rass_Docum"), {{{QStringLiteral("@Rass_Docum"), QStringLiteral("Протокол")}},
+                                                                 {{QStringLiteral("@Rass_Docum"), QStringLiteral("Объяснение")}},
+                                                                 {{QStringLiteral("@Rass_Docum"), QStringLiteral("Фотоматериалы")}}}));
+    ASSERT_TRUE(filler.fillRows(QStringLiteral("@Naim_Doc_Delo"),
+                                {{{QStringLiteral("@Naim_Doc_Delo"), QStringLiteral("Определение")},
+                                  {QStringLiteral("@D_Doc_Delo"), QStringLiteral("01.08.2026")},
+                                  {QStringLiteral("@N_Doc_Delo"), QStringLiteral("15")}},
+                                 {{QStringLiteral("@Naim_Doc_Delo"), QStringLiteral("Постановление")},
+                                  {QStringLiteral("@D_Doc_Delo"), QStringLiteral("05.08.2026")}}},
+                                QStringLiteral("@pnd")));
+    EXPECT_FALSE(filler.fillRows(QStringLiteral("@Nothing"), {}));
+
+    EXPECT_EQ(doc->rowCount(0), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(doc->cellText({0, r, 0}), QString::number(r + 1));
+    EXPECT_EQ(doc->cellText({0, 2, 1}), QStringLiteral("Фотоматериалы"));
+    EXPECT_EQ(doc->rowCount(1), 3);
+    EXPECT_EQ(doc->cellText({1, 0, 1}), QStringLiteral("Документ"));
+    EXPECT_EQ(doc->cellText({1, 2, 0}), QStringLiteral("2"));
+    EXPECT_EQ(doc->cellText({1, 2, 1}), QStringLiteral("Постановление"));
+    EXPECT_EQ(doc->cellText({1, 2, 3}), QString());
+
+    auto empty = odt(dir, table({{"1", "@Rass_Docum"}}), "e.odt");
+    ASSERT_TRUE(TemplateFiller(*empty).fillRows(QStringLiteral("@Rass_Docum"), {}));
+    EXPECT_FALSE(empty->text().contains(QLatin1Char('@')));
+}
+
+TEST(TemplateFillerTest, CommissionListsGetTheNamesAndTheRolesMember)
+{
+    QTemporaryDir dir;
+    auto doc = odt(dir, para("Председатель <text:drop-down text:name=\"cbFIO_Pred0\"/>, секретарь "
+                             "<text:drop-down text:name=\"cbFIO_rp_OtvSekretar2\"/>"));
+    CommissionList c;
+    c.names = {QStringLiteral("Петров Петр Петрович"), QStringLiteral("Сидорова Анна Ивановна")};
+    c.namesGenitive = {QStringLiteral("Петрова П.П."), QStringLiteral("Сидоровой А.И.")};
+    c.chairman = QStringLiteral("Петров Петр Петрович");
+    c.secretaryGenitive = QStringLiteral("Сидоровой А.И.");
+    TemplateFiller(*doc).fillCommission(c);
+    EXPECT_EQ(doc->dropDownItems(QStringLiteral("cbFIO_Pred0")), c.names);
+    EXPECT_EQ(doc->dropDownValue(QStringLiteral("cbFIO_Pred0")), c.chairman);
+    EXPECT_EQ(doc->dropDownItems(QStringLiteral("cbFIO_rp_OtvSekretar2")), c.namesGenitive);
+    EXPECT_EQ(doc->dropDownValue(QStringLiteral("cbFIO_rp_OtvSekretar2")), QStringLiteral("Сидоровой А.И."));
+
+    auto plain = odt(dir, para("Без списков"), "p.odt");
+    TemplateFiller(*plain).fillCommission(c);  // no lists, no error
+    EXPECT_EQ(plain->text(), QStringLiteral("Без списков"));
+}
+
+class CaseDocumentTest : public test::DataModuleFixture
+{
+protected:
+    LocalConfig config() const override
+    {
+        LocalConfig c = DataModuleFixture::config();
+        c.dataPath = localFolder + QStringLiteral("/shared");
+        return c;
+    }
+
+    void SetUp() override
+    {
+        DataModuleFixture::SetUp();
+        templates = localFolder + QStringLiteral("/shared/Шаблоны");
+        QDir().mkpath(templates);
+    }
+
+    void TearDown() override
+    {
+        for (const auto &[name, value] : savedParams)
+            test::run(*other, QStringLiteral("update PARAMS set VALUE_PARAM = :V where NAME = :N"),
+                      {{QStringLiteral("V"), value}, {QStringLiteral("N"), name}});
+        DataModuleFixture::TearDown();
+    }
+
+    void setParam(const QString &name, const QVariant &value)
+    {
+        savedParams.emplace_back(name, stored(QStringLiteral("select VALUE_PARAM from PARAMS where NAME = :N"),
+                                              {{QStringLiteral("N"), name}}));
+        test::run(*other, QStringLiteral("update PARAMS set VALUE_PARAM = :V where NAME = :N"),
+                  {{QStringLiteral("V"), value}, {QStringLiteral("N"), name}});
+    }
+
+    // A woman fined 1521.30 by a decision of a meeting where two members
+    // were absent.
+    int makeCase()
+    {
+        static int nn = 700000;
+        const int unit = insert(QStringLiteral("SP_PODRAZDELEN"), {{"NAIM_PODRAZDELEN", QStringLiteral("Отдел муниципального контроля")}});
+        const int official = insert(QStringLiteral("SP_UPOLNOM"), {{"FAM_U", QStringLiteral("Кузнецов")}, {"NAME_U", QStringLiteral("Олег")},
+                                                                   {"OTCH_U", QStringLiteral("Петрович")}, {"ID_SP_PODRAZDELEN", unit}});
+        const int unitNode = insert(QStringLiteral("STRUCTURA"), {{"ID_ITEM", unit}, {"STATE", 0}});
+        const int officialNode = insert(QStringLiteral("STRUCTURA"), {{"ID_PARENT", unitNode}, {"ID_ITEM", official}, {"STATE", 1}});
+        const int article = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST_SOCR", QStringLiteral("ст. 3.2")}});
+        const int meeting = insert(QStringLiteral("ZASEDAN_KOMISS"), {{"N_KOMISS", 12}});
+        auto member = [&](const char *fam, const char *name, const char *otch, int post, const char *famRp = nullptr) {
+            return insert(QStringLiteral("SP_ADMK"), {{"FAM_AK", QString::fromUtf8(fam)}, {"NAME_AK", QString::fromUtf8(name)},
+                                                      {"OTCH_AK", QString::fromUtf8(otch)}, {"DOLGN", post},
+                                                      {"FAM_AK_RP", famRp ? QString::fromUtf8(famRp) : QVariant()}});
+        };
+        auto seat = [&](int who, int present) {
+            insert(QStringLiteral("STRUCTURE_KOMISS"), {{"ID_ZASEDAN_KOMISS", meeting}, {"ID_SP_ZELVAR", who}, {"PARTICIPATION", present}});
+        };
+        seat(member("Председателев", "Павел", "Павлович", 1), 1);
+        seat(member("Секретарева", "Софья", "Сергеевна", 3, "Секретаревой"), 1);
+        seat(member("Членов", "Иван", "Иванович", 4), 1);
+        seat(member("Отсутствов", "Олег", "Олегович", 4), 0);
+        seat(member("Прогулов", "Пётр", "Петрович", 4), 0);
+        const int id = insert(QStringLiteral("REG_POST"),
+                              {{"NN", ++nn}, {"N_PROTOKOL", QStringLiteral("ПР-7")}, {"NARUSHEN", 2}, {"UPOLNOM", officialNode},
+                               {"ID_SP_ST", article}, {"ID_ZASEDAN_KOMISS", meeting},
+                               {"FAM", QStringLiteral("Смирнова")}, {"NAME", QStringLiteral("Анна")}, {"OTCH", QStringLiteral("Сергеевна")},
+                               {"SEX", QStringLiteral("Ж")}, {"DATA_ROJDEN", QDate(1980, 3, 4)}, {"M_ROJDEN", QStringLiteral("г. Тула")},
+                               {"ADRESSMG", QStringLiteral("ул. Мира, 1")}, {"DOMTEL", QStringLiteral("22-33-44")},
+                               {"SEM", 1}, {"VID_NAKAZAN", 1}, {"SUMM_SHTRAF", QStringLiteral("1521.30")},
+                               {"DATA_POST", QDate(2026, 8, 5)}, {"NOMER_POST", QStringLiteral("П-9")},
+                               {"DATA_RASS_PROT", QDateTime(QDate(2026, 8, 5), QTime(10, 30))}, {"PR_YAVKA_NARUSHIT", 0}});
+        insert(QStringLiteral("DOC_DELO"), {{"ID_REG", id}, {"TIP_DOC", 8}, {"DATA_DOC", QDate(2026, 8, 6)}, {"N_DOC", QStringLiteral("П-9")}});
+        return id;
+    }
+
+    PlaceholderValues valuesOf(int caseId, int kind)
+    {
+        CaseVocabulary vocabulary(*dm);
+        QString error;
+        EXPECT_TRUE(vocabulary.load(caseId, kind, &error)) << error.toStdString();
+        return vocabulary.values();
+    }
+
+    QString templates;
+    std::vector<std::pair<QString, QVariant>> savedParams;
+};
+
+TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
+{
+    setParam(QStringLiteral("PR_SHOW_USER_KOMISS"), QStringLiteral("0"));
+    const int id = makeCase();
+    const PlaceholderValues v = valuesOf(id, 8);
+    const std::pair<const char *, const char *> expected[] = {
+        {"@dp", "6"}, {"@mes", " августа"}, {"@year", "2026"},  // the decision's own date
+        {"@dp_r", "5"}, {"@time", "10:30"},
+        {"@narushit", "Смирнова Анна Сергеевна"},
+        {"@narushit_rp", "Смирновой Анны Сергеевны"},
+        {"@narushit_dp", "Смирновой Анне Сергеевне"},
+        {"@narushit_tp", "Смирновой Анной Сергеевной"},
+        {"@narushit_io", "Смирнова А.С."},
+        {"@family_io_dp", "Смирновой А.С."},
+        {"@dtr_mr", "04.03.1980г.р., г. Тула"},
+        {"@adrmg", "ул. Мира, 1, тел.22-33-44"},
+        {"@sem", "замужем"},
+        {"@Pr_yavka", "не явилась"},
+        {"@pr_vina_vp", "виновной"},
+        {"@vid_nakazan", "штрафа в размере 1521.30 руб."},
+        {"@Summ_prop", "одна тысяча пятьсот двадцать один рубль 30 копеек"},
+        {"@stat_narush", "ст. 3.2"},
+        {"@upolnom_rp", "Кузнецовым О.П."},
+        {"@podrazdelen_rp", "Отдела муниципального контроля"},
+        {"@User_AdmK", "Членов Иван Иванович"},
+        {"@Nom_Opred", "П-9"},
+        {"@dlg_mr_ua_tel", "Сведения отсутствуют"},
+    };
+    for (const auto &[placeholder, value] : expected)
+        EXPECT_EQ(v.value(QString::fromUtf8(placeholder)), QString::fromUtf8(value)) << placeholder;
+    EXPECT_FALSE(v.contains(QStringLiteral("@KBK")));  // no payee row: the placeholder stays
+
+    setParam(QStringLiteral("PR_SHOW_USER_KOMISS"), QStringLiteral("1"));
+    EXPECT_EQ(valuesOf(id, 8).value(QStringLiteral("@User_AdmK")),
+              QStringLiteral("Членов Иван Иванович, Отсутствов Олег Олегович(отсутств.), Прогулов Пётр Петрович(отсутств.)"));
+    // The receipt writes the fine plainly, the letters in the currency format.
+    EXPECT_EQ(valuesOf(id, 12).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1521.30"));
+    EXPECT_EQ(valuesOf(id, 13).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1\u00a0521,30 руб."));
+
+    CaseVocabulary vocabulary(*dm);
+    QString error;
+    ASSERT_TRUE(vocabulary.load(id, 8, &error));
+    EXPECT_EQ(vocabulary.underlinedBookmarks(),
+              (QStringList{"gr_ka1", "gr_ka2", "gr_ka3", "gr_ka4", "gr_ka5"}));
+    const CommissionList c = vocabulary.commission();
+    EXPECT_EQ(c.chairman, QStringLiteral("Председателев Павел Павлович"));
+    EXPECT_EQ(c.secretaryGenitive, QStringLiteral("Секретаревой С.С."));
+    EXPECT_EQ(vocabulary.commission(QStringLiteral("Выбор из списка"), QStringLiteral("Иной И.И.")).secretary,
+              QStringLiteral("Иной И.И."));
+}
+
+TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissing)
+{
+    const int id = makeCase();
+    CaseDocument document(*dm);
+
+    EXPECT_EQ(document.fill(id, 999), nullptr);
+    EXPECT_EQ(document.error(), QStringLiteral("Документ не найден!"));
+    EXPECT_EQ(document.fill(-1, 8), nullptr);
+    EXPECT_EQ(document.error(), QStringLiteral("Дело не найдено!"));
+
+    // The seed's row for a natural person's decision names a file that
+    // is not in this test's templates folder yet.
+    EXPECT_EQ(document.fill(id, 8), nullptr);
+    EXPECT_EQ(document.error(), TemplateCatalog::fileNotFoundMessage(QStringLiteral("post_nakaz_fl.odt")));
+    EXPECT_TRUE(document.error().contains(QStringLiteral("\"post_nakaz_fl.odt\"")));
+
+    const int kindWithoutRows = 10;  // the seed has no template for it
+    EXPECT_EQ(document.fill(id, kindWithoutRows), nullptr);
+    EXPECT_EQ(document.error(), TemplateCatalog::rowNotFoundMessage());
+
+    test::writeDocument(DocKind::Odt, templates + QStringLiteral("/post_nakaz_fl.odt"),
+                        para("ПОСТАНОВЛЕНИЕ № @post от @dp@mes @year г.") +
+                            para("<text:bookmark-start text:name=\"gr_ka1\"/>гражданка<text:bookmark-end text:name=\"gr_ka1\"/> "
+                                 "@narushit признана @pr_vina_vp.") +
+                            table({{"1", "@Rass_Docum"}}));
+    auto filled = document.fill(id, 8);
+    ASSERT_NE(filled, nullptr) << document.error().toStdString();
+    EXPECT_EQ(filled->text(), QStringLiteral("ПОСТАНОВЛЕНИЕ № П-9 от 6 августа 2026 г.\n"
+                                             "гражданка Смирнова Анна Сергеевна признана виновной.\n1\n"));
+
+    const QString out = localFolder + QStringLiteral("/out.docx");
+    EXPECT_FALSE(document.write(id, 8, localFolder + QStringLiteral("/out.txt")));
+    EXPECT_TRUE(document.write(id, 8, localFolder + QStringLiteral("/out.odt"))) << document.error().toStdString();
+    EXPECT_EQ(DocumentFile::open(localFolder + QStringLiteral("/out.odt"))->text(), filled->text());
+}
+
+} // namespace

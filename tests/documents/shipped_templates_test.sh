@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Every shipped template, filled from the command line for a complete demo
+# case of its offender category, becomes a PDF in the office suite whose
+# text holds the case's values and no placeholder left; a missing template,
+# case or kind ends the command with its message.
+set -euo pipefail
+ZELVAR="$1"
+DB_DIR="$2"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+export XDG_CONFIG_HOME="$TMP/config" XDG_DATA_HOME="$TMP/data" HOME="$TMP/home"
+mkdir -p "$HOME" "$TMP/odt" "$TMP/pdf"
+
+for tool in soffice pdftotext isql-fb; do
+  command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed (scripts/deps.sh installs it)"; exit 1; }
+done
+
+ZELVAR_DB_DIR="$DB_DIR" "$ZELVAR" --create-database "$TMP/demo.fdb" --demo > "$TMP/create.log" 2>&1 || {
+  cat "$TMP/create.log"; echo "FAIL: the demo database was not created"; exit 1; }
+
+# The demo's complete cases: 1 a natural person, 2 a legal entity, 4 an
+# official; each with a value its documents must show.
+case_of() { case "$1" in 2) echo 1 ;; 0) echo 2 ;; 1) echo 4 ;; esac; }
+mark_of() { case "$1" in 1) echo "Ковалев" ;; 2) echo "Кубань-Сервис" ;; 4) echo "Горбунов" ;; esac; }
+
+passed=0
+failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+
+rows=$(echo "select 'ROW', ID_VID_DOC_DELO, NARUSHEN, FILE_NAME from TEMPLET order by ID;" \
+  | isql-fb -q -user SYSDBA "$TMP/demo.fdb" | awk '$1 == "ROW" { print $2, $3, $4 }')
+[ -n "$rows" ] || { echo "FAIL: no template rows in the demo database"; exit 1; }
+
+while read -r kind category file; do
+  id=$(case_of "$category")
+  out="$TMP/odt/${file%.*}.odt"
+  if "$ZELVAR" --print-document "$kind" --case "$id" --database "$TMP/demo.fdb" --out "$out" > "$TMP/print.log" 2>&1; then
+    echo "$id" > "$TMP/odt/${file%.*}.case"
+  else
+    fail "$file for case $id: $(cat "$TMP/print.log")"
+  fi
+done <<< "$rows"
+
+# One office run converts them all: a start of the office per file would
+# take minutes.
+soffice -env:UserInstallation="file://$TMP/profile" --headless --norestore --convert-to pdf \
+  --outdir "$TMP/pdf" "$TMP"/odt/*.odt > "$TMP/convert.log" 2>&1 || true
+
+for odt in "$TMP"/odt/*.odt; do
+  name=$(basename "${odt%.odt}")
+  pdf="$TMP/pdf/$name.pdf"
+  if [ ! -s "$pdf" ]; then fail "$name.odt did not convert to PDF"; continue; fi
+  text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+  id=$(cat "$TMP/odt/$name.case")
+  mark=$(mark_of "$id")
+  if grep -q "@" <<< "$text"; then
+    fail "$name.pdf keeps placeholders: $(grep -o '@[A-Za-z0-9_]*' <<< "$text" | sort -u | tr '\n' ' ')"
+  elif ! grep -q "$mark" <<< "$text"; then
+    fail "$name.pdf does not name the offender of case $id ($mark)"
+  else
+    passed=$((passed + 1))
+  fi
+done
+
+# Straight to PDF, and the messages of what is missing.
+if "$ZELVAR" --print-document 8 --case 1 --database "$TMP/demo.fdb" --out "$TMP/decision.pdf" > "$TMP/pdf.log" 2>&1 \
+   && pdftotext "$TMP/decision.pdf" - | grep -q "Ковалев"; then
+  passed=$((passed + 1))
+else
+  fail "the decision was not written as PDF: $(cat "$TMP/pdf.log")"
+fi
+expect_refusal() {
+  local what="$1" message="$2"; shift 2
+  if "$ZELVAR" "$@" --database "$TMP/demo.fdb" --out "$TMP/x.odt" > "$TMP/refused.log" 2>&1; then
+    fail "$what was printed"
+  elif ! grep -q "$message" "$TMP/refused.log"; then
+    fail "$what: $(cat "$TMP/refused.log")"
+  else
+    passed=$((passed + 1))
+  fi
+}
+expect_refusal "a kind without a template" "Файл шаблона документа не найден!" --print-document 10 --case 1
+expect_refusal "a missing case" "Дело не найдено!" --print-document 8 --case 999999
+expect_refusal "a missing kind" "Документ не найден!" --print-document 999 --case 1
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

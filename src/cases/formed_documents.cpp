@@ -2,7 +2,6 @@
 
 #include "cases/proceedings_texts.h"
 #include "data/data_module.h"
-#include "data/dataset.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -121,28 +120,6 @@ std::vector<const Detail *> detailsOf(int page)
 
 bool hasStoredValues(int page) { return page >= 0 && page <= 26 && page != 10 && (page < 18 || page > 20); }
 
-// Every row a select gives, by column name.
-std::optional<std::vector<QVariantMap>> readRows(TDM &dm, const QString &name, const QString &sql, const QVariantMap &params)
-{
-    Dataset query(dm, name);
-    query.setSelectSql(sql);
-    query.setFetchAll(true);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        query.setParam(it.key(), it.value());
-    if (!query.open())
-        return std::nullopt;
-    std::vector<QVariantMap> rows;
-    rows.reserve(size_t(query.rowCount()));
-    for (int r = 0; r < query.rowCount(); ++r) {
-        QVariantMap row;
-        for (int f = 0; f < int(query.fields().size()); ++f)
-            row.insert(query.fields()[size_t(f)].name.toUpper(), query.value(r, f));
-        rows.push_back(std::move(row));
-    }
-    query.close();
-    return rows;
-}
-
 } // namespace
 
 FormedDocuments::FormedDocuments(TDM &dm) : m_dm(dm) {}
@@ -152,7 +129,7 @@ std::optional<QMap<int, bool>> FormedDocuments::formedPages(const QVariant &case
     QMap<int, bool> pages;
     if (isNull(caseId))
         return pages;
-    const auto rows = readRows(m_dm, QStringLiteral("qFormed_Pages"),
+    const auto rows = m_dm.readRecords(QStringLiteral("qFormed_Pages"),
                                QStringLiteral("select V.NN_PAGE, D.PR_EDITED from DOC_DELO D "
                                               "join SP_VID_DOC_DELO V on V.ID = D.TIP_DOC "
                                               "where D.ID_REG = :ID_REG and D.PR_OTMENA is null and V.NN_PAGE is not null "
@@ -322,8 +299,8 @@ std::optional<QVariantMap> FormedDocuments::storedValues(int page, const QVarian
         if (has("X_ID")) {
             put("Opiski", memo(at("SODERG_ISPRAVLEN")));
             put("Opred_Komiss", memo(at("OPRED_ISPRAVLEN")));
-            const auto corrected = readRows(
-                m_dm, QStringLiteral("qEdited_Doc"),
+            const auto corrected = m_dm.readRecords(
+                QStringLiteral("qEdited_Doc"),
                 QStringLiteral("select EDITED_DOC.ID_DOC_DELO, SP_VID_DOC_DELO.NAME from EDITED_DOC "
                                "inner join DOC_DELO on DOC_DELO.ID = EDITED_DOC.ID_DOC_DELO "
                                "left join SP_VID_DOC_DELO on SP_VID_DOC_DELO.ID = DOC_DELO.TIP_DOC "

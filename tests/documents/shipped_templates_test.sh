@@ -83,5 +83,23 @@ expect_refusal "a kind without a template" "Файл шаблона докуме
 expect_refusal "a missing case" "Дело не найдено!" --print-document 8 --case 999999
 expect_refusal "a missing kind" "Документ не найден!" --print-document 999 --case 1
 
+# Templates of the old word processor come through with their placeholders.
+printf '{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs28 Decision No @post of @dp@mes @year for @narushit_rp.\\par}\n' > "$TMP/old.rtf"
+for format in odt docx; do
+  if "$ZELVAR" --convert-templates --format "$format" --to "$TMP/converted" "$TMP/old.rtf" > "$TMP/conv.log" 2>&1 \
+     && python3 - "$TMP/converted/old.$format" <<'PY'
+import re, sys, zipfile
+name = sys.argv[1]
+part = "word/document.xml" if name.endswith(".docx") else "content.xml"
+text = re.sub(r"<[^>]+>", "", zipfile.ZipFile(name).read(part).decode("utf-8"))
+sys.exit(0 if all(p in text for p in ("@post", "@dp@mes @year", "@narushit_rp")) else 1)
+PY
+  then
+    passed=$((passed + 1))
+  else
+    fail "an RTF template converted to $format lost its placeholders: $(cat "$TMP/conv.log")"
+  fi
+done
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -18,10 +18,44 @@ done
 ZELVAR_DB_DIR="$DB_DIR" "$ZELVAR" --create-database "$TMP/demo.fdb" --demo > "$TMP/create.log" 2>&1 || {
   cat "$TMP/create.log"; echo "FAIL: the demo database was not created"; exit 1; }
 
+# The demo's cases 1, 2 and 4 made complete: a motion, a bailiffs' office,
+# and the documents whose own rows the templates read (the revisions of the
+# decision and a recusal).
+isql-fb -q -user SYSDBA "$TMP/demo.fdb" > "$TMP/complete.log" 2>&1 <<'SQL' || { cat "$TMP/complete.log"; echo "FAIL: the demo cases were not completed"; exit 1; }
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE c INTEGER;
+  DECLARE k INTEGER;
+  DECLARE d INTEGER;
+BEGIN
+  FOR SELECT ID FROM REG_POST WHERE ID IN (1, 2, 4) INTO :c DO
+  BEGIN
+    UPDATE REG_POST SET PR_HODAT = 1, ID_SP_SSP = (SELECT MIN(ID) FROM SP_SSP) WHERE ID = :c;
+    FOR SELECT ID FROM SP_VID_DOC_DELO WHERE ID IN (14, 15, 16, 17) INTO :k DO
+    BEGIN
+      d = GEN_ID(GEN_DOC_DELO_ID, 1);
+      INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (:d, :c, :k, '2026-09-10', 'Р-' || :c);
+      INSERT INTO OUT_DOC (ID, ID_DOC_DELO, VID_DOC, N_DOC, DATA_DOC, SODERG_DOC, ID_SP_UPOLNOM_ORG)
+        VALUES (GEN_ID(GEN_OUT_DOC_ID, 1), :d, 1, '12-' || :c, '2026-09-01',
+                'Постановление административной комиссии пересмотрено по жалобе лица.', (SELECT MIN(ID) FROM SP_UPOLNOM_ORG));
+    END
+    d = GEN_ID(GEN_DOC_DELO_ID, 1);
+    INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (:d, :c, 24, '2026-08-04', 'О-' || :c);
+    INSERT INTO OTVOD (ID, ID_DOC_DELO, ID_SP_ADMK, SODERG_OTVOD, PR_OTVOD, ZAYAVITEL, DATA_ZAYVLEN_OTVOD)
+      VALUES (GEN_ID(GEN_OTVOD_ID, 1), :d, (SELECT MIN(ID) FROM SP_ADMK), 'Родственные отношения с лицом.', 0,
+              'Лицо, в отношении которого ведется производство', '2026-08-03');
+  END
+END^
+SET TERM ; ^
+COMMIT;
+SQL
+
 # The demo's complete cases: 1 a natural person, 2 a legal entity, 4 an
 # official; each with a value its documents must show.
 case_of() { case "$1" in 2) echo 1 ;; 0) echo 2 ;; 1) echo 4 ;; esac; }
-mark_of() { case "$1" in 1) echo "Ковалев" ;; 2) echo "Кубань-Сервис" ;; 4) echo "Горбунов" ;; esac; }
+# (a legal entity's documents name the company or its representative; the
+# inventory names the documents).
+mark_of() { case "$1" in 1) echo "Ковалев" ;; 2) echo "Кубань-Сервис\|Гаврилов" ;; 4) echo "Горбунов" ;; esac; }
 
 passed=0
 failed=0
@@ -53,6 +87,7 @@ for odt in "$TMP"/odt/*.odt; do
   text=$(pdftotext -layout "$pdf" - 2>/dev/null)
   id=$(cat "$TMP/odt/$name.case")
   mark=$(mark_of "$id")
+  case "$name" in opis_delo_*) mark="Постановление" ;; esac
   if grep -q "@" <<< "$text"; then
     fail "$name.pdf keeps placeholders: $(grep -o '@[A-Za-z0-9_]*' <<< "$text" | sort -u | tr '\n' ' ')"
   elif ! grep -q "$mark" <<< "$text"; then
@@ -64,7 +99,7 @@ done
 
 # Straight to PDF, and the messages of what is missing.
 if "$ZELVAR" --print-document 8 --case 1 --database "$TMP/demo.fdb" --out "$TMP/decision.pdf" > "$TMP/pdf.log" 2>&1 \
-   && pdftotext "$TMP/decision.pdf" - | grep -q "Ковалев"; then
+   && pdftotext "$TMP/decision.pdf" "$TMP/decision.txt" && grep -q "Ковалев" "$TMP/decision.txt"; then
   passed=$((passed + 1))
 else
   fail "the decision was not written as PDF: $(cat "$TMP/pdf.log")"

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QUrl>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -370,12 +371,17 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     if (!soffice.isEmpty()) {
         const QString out = dm->LocalDataPath() + QStringLiteral("/csv");
         QDir().mkpath(out);
-        QProcess::execute(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+        // A profile of its own, so that another office run cannot hold it;
+        // the text written in UTF-8 (76).
+        const QString profile = QUrl::fromLocalFile(dm->LocalDataPath() + QStringLiteral("/office")).toString();
+        QProcess::execute(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                    QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
                                     QStringLiteral("--outdir"), out, path});
         QFile csv(out + QStringLiteral("/list.csv"));
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(csv.readAll());
-        EXPECT_TRUE(text.startsWith(QStringLiteral("по умолчанию")));
+        // The office quotes text fields or not depending on its settings.
+        const QString text = QString::fromUtf8(csv.readAll()).remove(QLatin1Char('"'));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("по умолчанию"))) << text.left(60).toStdString();
         EXPECT_TRUE(text.contains(kNames[2]));
         EXPECT_TRUE(text.contains(QStringLiteral("М.И.Кравченко")));
     }

@@ -50,6 +50,9 @@ LocalConfig LocalConfig::load()
     c.user = ini.value(section, QStringLiteral("User"), QLatin1String(kDefaultUser));
     c.password = ini.value(section, QStringLiteral("Password"), QLatin1String(kDefaultPassword));
     c.recordLimit = ini.value(section, QStringLiteral("RecordLimit"), QStringLiteral("500"));
+    c.wordProcessor = ini.value(section, QStringLiteral("WordProcessor"), c.wordProcessor).trimmed();
+    if (c.wordProcessor.isEmpty())
+        c.wordProcessor = QStringLiteral("soffice");
     return c;
 }
 

@@ -20,6 +20,9 @@ struct LocalConfig
     QString user;
     QString password;
     QString recordLimit;    // as written; the data module converts it
+    // The program that shows finished documents: a name looked up in PATH
+    // or a full path. LibreOffice is given "--writer", any other just the file.
+    QString wordProcessor = QStringLiteral("soffice");
 
     static constexpr const char *kDefaultUser = "SYSDBA";
     static constexpr const char *kDefaultPassword = "quilbrown";

@@ -12,8 +12,15 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace zelvar::ui {
 
@@ -32,6 +39,45 @@ QMessageBox::Icon toQt(Dialogs::Icon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// Watches a detached process by its id: through a pidfd, which tells the
+// end of a process that is not our child, or by asking every second where
+// the kernel has none. Never kills it.
+class DetachedProgram : public WatchedProgram
+{
+public:
+    explicit DetachedProgram(qint64 pid) : m_pid(pid)
+    {
+#ifdef SYS_pidfd_open
+        m_fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+#endif
+        if (m_fd >= 0) {
+            auto *notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+                notifier->setEnabled(false);
+                emit finished();
+            });
+        } else {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this, timer] {
+                if (::kill(pid_t(m_pid), 0) == 0 || errno != ESRCH)
+                    return;
+                timer->stop();
+                emit finished();
+            });
+            timer->start(1000);
+        }
+    }
+    ~DetachedProgram() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+private:
+    qint64 m_pid;
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -142,6 +188,15 @@ int InteractiveDialogs::exec(QDialog *dialog)
 bool InteractiveDialogs::startProgram(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+std::unique_ptr<WatchedProgram> InteractiveDialogs::startWatchedProgram(const QString &program, const QStringList &arguments)
+{
+    // Detached, so that the program outlives both the watching and ours.
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, QString(), &pid))
+        return nullptr;
+    return std::make_unique<DetachedProgram>(pid);
 }
 
 bool InteractiveDialogs::openUrl(const QUrl &url)

@@ -1,16 +1,30 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QDialog;
 class QWidget;
 
 namespace zelvar::ui {
+
+// A program started for the user and watched until it ends. Destroying the
+// object only stops the watching: the program is the user's and goes on.
+class WatchedProgram : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void finished();
+};
 
 // Every modal interaction of the program goes through here: message boxes,
 // questions, input boxes, file and folder dialogs, modal windows, and the
@@ -42,6 +56,9 @@ public:
     virtual int exec(QDialog *dialog) = 0;
 
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Starts a program as startProgram does and tells when it ends; null
+    // when it cannot be started.
+    virtual std::unique_ptr<WatchedProgram> startWatchedProgram(const QString &program, const QStringList &arguments) = 0;
     virtual bool openUrl(const QUrl &url) = 0;
     virtual void setClipboardText(const QString &text) = 0;
 
@@ -78,6 +95,7 @@ public:
     QString folder(QWidget *parent, const QString &caption, const QString &folder) override;
     int exec(QDialog *dialog) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    std::unique_ptr<WatchedProgram> startWatchedProgram(const QString &program, const QStringList &arguments) override;
     bool openUrl(const QUrl &url) override;
     void setClipboardText(const QString &text) override;
 };

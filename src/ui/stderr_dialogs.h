@@ -19,6 +19,7 @@ public:
     QString folder(QWidget *, const QString &, const QString &) override { return {}; }
     int exec(QDialog *dialog) override;
     bool startProgram(const QString &, const QStringList &) override { return false; }
+    std::unique_ptr<WatchedProgram> startWatchedProgram(const QString &, const QStringList &) override { return nullptr; }
     bool openUrl(const QUrl &) override { return false; }
     void setClipboardText(const QString &) override {}
 };

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <deque>
@@ -46,7 +47,15 @@ public:
     }
     void clear() { m_shown.clear(); }
 
-    QStringList started;  // "program arg1 arg2"
+    QStringList started;  // "program arg1 arg2", watched ones too
+    // The watched programs in the order started; null once nobody watches.
+    QList<QPointer<ui::WatchedProgram>> watched;
+    // Ends the last watched program, as if the user had closed it.
+    void endProgram()
+    {
+        if (!watched.isEmpty() && watched.last())
+            emit watched.last()->finished();
+    }
     QList<QUrl> opened;
     bool openSucceeds = true;  // false: no desktop program for the file
     QString clipboard;
@@ -88,6 +97,13 @@ public:
     {
         started << (QStringList{program} + arguments).join(QLatin1Char(' '));
         return true;
+    }
+    std::unique_ptr<ui::WatchedProgram> startWatchedProgram(const QString &program, const QStringList &arguments) override
+    {
+        startProgram(program, arguments);
+        auto p = std::make_unique<ui::WatchedProgram>();
+        watched << p.get();
+        return p;
     }
     bool openUrl(const QUrl &url) override
     {

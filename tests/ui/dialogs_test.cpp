@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,6 +130,25 @@ TEST(InteractiveDialogsTest, QtsOwnDialogsLoadRussian)
     ASSERT_TRUE(ui::installRussianTranslations());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"), QStringLiteral("Просмотр печати"));
+}
+
+TEST(InteractiveDialogsTest, AWatchedProgramTellsItsEndAndOutlivesTheWatching)
+{
+    ui::InteractiveDialogs dialogs;
+    auto quick = dialogs.startWatchedProgram(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.2")});
+    ASSERT_NE(quick, nullptr);
+    QSignalSpy ended(quick.get(), &ui::WatchedProgram::finished);
+    EXPECT_TRUE(ended.wait(5000));
+
+    // Watching stopped early leaves the program to finish its work.
+    QTemporaryDir folder;
+    const QString marker = folder.filePath(QStringLiteral("done"));
+    auto slow = dialogs.startWatchedProgram(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.5; touch \"$0\""), marker});
+    ASSERT_NE(slow, nullptr);
+    slow.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 5000));
+
+    EXPECT_EQ(dialogs.startWatchedProgram(QStringLiteral("zelvar-no-such-program"), {}), nullptr);
 }
 
 } // namespace

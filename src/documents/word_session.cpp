@@ -1,0 +1,295 @@
+#include "documents/word_session.h"
+
+#include "app/tf_main.h"
+#include "data/data_module.h"
+#include "data/dataset.h"
+#include "documents/zelvar_panel_user.h"
+#include "ui/dialogs.h"
+#include "ui/wait_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace zelvar::documents {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Административная комиссия");
+const QString kDocuments = QStringLiteral("dDoc_Delo");
+// A LibreOffice starter that ends sooner than this has handed its file over
+// to a LibreOffice already running; one that showed the file itself lives
+// as long as the user works in it.
+constexpr qint64 kHandOverLife = 10000;
+
+QString extensionOf(DocumentFormat format)
+{
+    switch (format) {
+    case DocumentFormat::Odt: return QStringLiteral(".odt");
+    case DocumentFormat::FlatOdt: return QStringLiteral(".fodt");
+    case DocumentFormat::Docx: return QStringLiteral(".docx");
+    }
+    return QStringLiteral(".odt");
+}
+
+// LibreOffice keeps ".~lock.<name>#" beside a file while it has it open.
+QString lockFileOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + QLatin1Char('#'));
+}
+
+bool heldOpen(const QString &path)
+{
+    return QFileInfo::exists(lockFileOf(path));
+}
+
+} // namespace
+
+bool IsWordInstalled(const QString &program)
+{
+    if (program.trimmed().isEmpty())
+        return false;
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+QString wordNotInstalledText(const QString &program)
+{
+    return QStringLiteral("Текстовый редактор не инсталирован в системе: ") + program;
+}
+
+WordSession::WordSession(TDM &dm, QObject *parent)
+    : QObject(parent), m_dm(dm), m_panel(std::make_unique<Zelvar_Panel_User>())
+{
+    m_lockWatch.setInterval(500);
+    connect(&m_lockWatch, &QTimer::timeout, this, [this] {
+        if (heldOpen(m_exchangeFile)) {
+            m_lockSeen = true;
+            return;
+        }
+        if (!m_lockSeen && m_sinceEnd.elapsed() < m_handOverWait.count())
+            return;
+        m_lockWatch.stop();
+        waeWordQuit();
+    });
+    connect(m_panel.get(), &Zelvar_Panel_User::printClicked, this, &WordSession::printDocument);
+    connect(m_panel.get(), &Zelvar_Panel_User::saveClicked, this, &WordSession::cbeWordClick);
+    connect(m_panel.get(), &Zelvar_Panel_User::exitClicked, this, &WordSession::cbeWord_ExitClick);
+}
+
+WordSession::~WordSession()
+{
+    QuitWord();
+}
+
+WordSession &WordSession::instance()
+{
+    static QPointer<WordSession> session;
+    if (!session) {
+        Q_ASSERT(TDM::instance());
+        session = new WordSession(*TDM::instance(), qApp);
+        // Gone while the widgets still can be: its panel is one.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete session.data(); });
+    }
+    return *session;
+}
+
+QString WordSession::program() const
+{
+    return m_dm.config().wordProcessor;
+}
+
+bool WordSession::IsWordInstalled() const
+{
+    return documents::IsWordInstalled(program());
+}
+
+bool WordSession::checkWordInstalled(QWidget *parent) const
+{
+    if (IsWordInstalled())
+        return true;
+    ui::dialogs().message(parent, ui::Dialogs::Icon::None, QString(), wordNotInstalledText(program()), QMessageBox::Ok,
+                          QMessageBox::Ok);
+    return false;
+}
+
+bool WordSession::isLibreOffice() const
+{
+    const QString name = QFileInfo(program()).fileName().toLower();
+    for (const char *known : {"soffice", "libreoffice", "lowriter", "ooffice", "oowriter"})
+        if (name.startsWith(QLatin1String(known)))
+            return true;
+    return false;
+}
+
+void WordSession::RunWord()
+{
+    QuitWord();
+    const auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора Word..."));
+    const Dataset *docs = m_dm.dataset(kDocuments);
+    m_exchangeBase = QDir(m_dm.LocalDataPath())
+                         .filePath(docs->value(QStringLiteral("ID_REG")).toString() + QLatin1Char('_')
+                                   + docs->value(QStringLiteral("ID")).toString());
+    m_word = std::make_unique<TWinWord>();
+}
+
+void WordSession::QuitWord()
+{
+    if (!m_word)
+        return;
+    // Nobody listens to the word processor any more; its window is the user's.
+    ++m_generation;
+    m_lockWatch.stop();
+    m_editor.reset();
+    m_word.reset();
+    m_panel->hide();
+    if (!m_exchangeFile.isEmpty())
+        QFile::remove(m_exchangeFile);
+    m_exchangeFile.clear();
+}
+
+TWinWord &WordSession::word() const
+{
+    if (!m_word)
+        throw WordError(QStringLiteral("Текстовый редактор не запущен"));
+    return *m_word;
+}
+
+void WordSession::present()
+{
+    DocumentFile *document = word().ActiveDocument();
+    if (!document)
+        throw WordError(QStringLiteral("Нет открытого документа"));
+
+    // A word processor still showing the file of an earlier session would
+    // show that one again instead of reading the new: take a free name.
+    const QString extension = extensionOf(document->format());
+    QString path = m_exchangeBase + extension;
+    for (int n = 2; heldOpen(path); ++n)
+        path = m_exchangeBase + QLatin1Char('_') + QString::number(n) + extension;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    try {
+        m_word->SaveAs(path);
+    } catch (const WordError &e) {
+        throw WordError::wrapped(QStringLiteral("Ошибка сохранения документа Word!"), e.message());
+    }
+    m_exchangeFile = path;
+
+    const QStringList arguments = isLibreOffice() ? QStringList{QStringLiteral("--writer"), path} : QStringList{path};
+    m_editor = ui::dialogs().startWatchedProgram(program(), arguments);
+    if (!m_editor)
+        throw WordError::wrapped(QStringLiteral("Ошибка запуска редактора Word!"),
+                                 QStringLiteral("не удалось запустить программу «%1»").arg(program()));
+    // Queued: the watcher that tells is destroyed by the session's end.
+    const quint64 generation = m_generation;
+    connect(m_editor.get(), &ui::WatchedProgram::finished, this, [this, generation] {
+        if (generation == m_generation)
+            editorEnded();
+    }, Qt::QueuedConnection);
+
+    m_editorStart.start();
+
+    m_panel->showPanel();
+    if (TfMain *main = TfMain::instance())
+        main->HideMainForm();
+}
+
+void WordSession::editorEnded()
+{
+    // LibreOffice started while another of its windows is open hands the
+    // file over to that one and ends at once, maybe before the file is
+    // open there: the file is done with once its lock has come and gone.
+    m_lockSeen = isLibreOffice() && heldOpen(m_exchangeFile);
+    const bool handedOver = isLibreOffice() && m_handOverWait.count() > 0 && m_editorStart.elapsed() < kHandOverLife;
+    if (!m_lockSeen && !handedOver) {
+        waeWordQuit();
+        return;
+    }
+    m_sinceEnd.start();
+    m_lockWatch.start();
+}
+
+void WordSession::showMainWindow()
+{
+    if (TfMain *main = TfMain::instance())
+        main->ShowMainForm();
+}
+
+void WordSession::cbeWordClick()
+{
+    QWidget *owner = m_panel.get();
+    Dataset *docs = m_dm.dataset(kDocuments);
+    if (!docs->isOpen() || !docs->locate({QStringLiteral("TIP_DOC")}, {m_tipDoc})) {
+        ui::dialogs().error(owner,
+                            QStringLiteral("Внимание! Документ не может быть сохранен!\n\r"
+                                           "Необходимо сформировать документ в регистрационной карточке."),
+                            kCaption);
+        return;
+    }
+    const QVariant id = docs->value(QStringLiteral("ID"));
+    const QString name = docs->value(QStringLiteral("ID_REG")).toString() + QLatin1Char('_') + id.toString()
+                         + QLatin1Char('.') + QFileInfo(m_exchangeFile).suffix();
+
+    const QString saveFailed = QStringLiteral("Ошибка сохранения файла документа в БД!");
+    QFile file(m_exchangeFile);
+    if (m_exchangeFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        ui::dialogs().error(owner, WordError::wrapped(saveFailed, file.errorString()).message(), kCaption);
+        return;
+    }
+    // In one write, as the word processor last saved it.
+    QString readFailure;
+    const auto written = m_dm.execWriteStreamed(kDocuments, QStringLiteral("update DOC_DELO set \"FILE\" = :CONTENT where ID = :ID"),
+                                                {{QStringLiteral("ID"), id}}, QStringLiteral("CONTENT"), file, &readFailure);
+    file.close();
+    if (!written) {
+        // A database refusal has been told by the data module.
+        if (!readFailure.isEmpty())
+            ui::dialogs().error(owner, WordError::wrapped(saveFailed, readFailure).message(), kCaption);
+        return;
+    }
+    docs->refresh();
+    ui::dialogs().information(owner, QStringLiteral("Документ ") + name + QStringLiteral(" сохранен в БД"), kCaption);
+
+    if (!file.remove() && file.exists())
+        ui::dialogs().error(owner,
+                            WordError::wrapped(QStringLiteral("Ошибка удаления временного файла!!!"), file.errorString()).message(),
+                            kCaption);
+    QuitWord();
+    showMainWindow();
+}
+
+void WordSession::cbeWord_ExitClick()
+{
+    QuitWord();
+    showMainWindow();
+}
+
+void WordSession::waeWordQuit()
+{
+    QuitWord();
+    showMainWindow();
+}
+
+void WordSession::printDocument()
+{
+    if (m_exchangeFile.isEmpty())
+        return;
+    // LibreOffice prints the file as last saved without showing it; another
+    // program is just given the file, to print from there.
+    const QStringList arguments = isLibreOffice() ? QStringList{QStringLiteral("-p"), m_exchangeFile} : QStringList{m_exchangeFile};
+    if (!ui::dialogs().startProgram(program(), arguments))
+        ui::dialogs().error(m_panel.get(),
+                            WordError::wrapped(QStringLiteral("Ошибка запуска редактора Word!"),
+                                               QStringLiteral("не удалось запустить программу «%1»").arg(program()))
+                                .message(),
+                            kCaption);
+}
+
+} // namespace zelvar::documents

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace zelvar::documents {
+
+// The command panel beside the word processor while a finished document is
+// shown in it: print, store in the database, leave. A small tool window
+// that stays above the word processor's window.
+class Zelvar_Panel_User : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Zelvar_Panel_User(QWidget *parent = nullptr);
+
+    QToolButton *printButton() const { return m_print; }
+    QToolButton *saveButton() const { return m_save; }
+    QToolButton *exitButton() const { return m_exit; }
+
+    // Shows the panel at the top of the screen and raises it.
+    void showPanel();
+
+signals:
+    void printClicked();
+    void saveClicked();
+    // "Выход", or the panel's window closed: the session must not be left
+    // without its commands.
+    void exitClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QToolButton *m_print;
+    QToolButton *m_save;
+    QToolButton *m_exit;
+};
+
+} // namespace zelvar::documents

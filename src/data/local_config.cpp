@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -54,6 +55,15 @@ LocalConfig LocalConfig::load()
     if (c.wordProcessor.isEmpty())
         c.wordProcessor = QStringLiteral("soffice");
     return c;
+}
+
+bool LocalConfig::wordProcessorIsLibreOffice() const
+{
+    const QString name = QFileInfo(wordProcessor).fileName().toLower();
+    for (const char *known : {"soffice", "libreoffice", "lowriter", "ooffice", "oowriter"})
+        if (name.startsWith(QLatin1String(known)))
+            return true;
+    return false;
 }
 
 QString LocalConfig::setupIniPath() const

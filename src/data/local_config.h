@@ -31,6 +31,10 @@ struct LocalConfig
     // and setup.ini. A missing file or key gives the default.
     static LocalConfig load();
 
+    // The word processor is LibreOffice, which takes its own options
+    // ("--writer", "-o", "-p"); another program is just given the file.
+    bool wordProcessorIsLibreOffice() const;
+
     QString setupIniPath() const;
     // "server:path", or the path alone for the embedded engine.
     QString databaseName() const;

@@ -122,11 +122,7 @@ bool WordSession::checkWordInstalled(QWidget *parent) const
 
 bool WordSession::isLibreOffice() const
 {
-    const QString name = QFileInfo(program()).fileName().toLower();
-    for (const char *known : {"soffice", "libreoffice", "lowriter", "ooffice", "oowriter"})
-        if (name.startsWith(QLatin1String(known)))
-            return true;
-    return false;
+    return m_dm.config().wordProcessorIsLibreOffice();
 }
 
 void WordSession::RunWord()

@@ -72,11 +72,17 @@ void openTemplateForEditing(QWidget *parent, Dataset &templates)
         return;
     }
     auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора..."));
-    // "-o" opens a template itself for editing rather than a new document made from it.
-    const bool started = ui::dialogs().startProgram(QStringLiteral("soffice"), {QStringLiteral("--writer"), QStringLiteral("-o"), path});
+    // LibreOffice's "-o" opens a template itself for editing rather than a
+    // new document made from it.
+    const LocalConfig &config = TDM::instance()->config();
+    const QStringList arguments = config.wordProcessorIsLibreOffice()
+                                      ? QStringList{QStringLiteral("--writer"), QStringLiteral("-o"), path}
+                                      : QStringList{path};
+    const bool started = ui::dialogs().startProgram(config.wordProcessor, arguments);
     wait.reset();
     if (!started)
-        ui::dialogs().error(parent, QStringLiteral("Ошибка запуска текстового редактора LibreOffice Writer!"), QStringLiteral("Ошибка!"));
+        ui::dialogs().error(parent, QStringLiteral("Ошибка запуска текстового редактора %1!").arg(config.wordProcessor),
+                            QStringLiteral("Ошибка!"));
 }
 
 } // namespace zelvar::reference

@@ -1,6 +1,7 @@
 #include "cases/proceedings_texts.h"
 
 #include "data/data_module.h"
+#include "text/name_parts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,20 +13,8 @@ namespace {
 
 constexpr int kGenitive = int(text::GrammaticalCase::Genitive);
 
-QString initial(const QString &part)
-{
-    const QString t = part.trimmed();
-    return t.isEmpty() ? QString() : t.left(1) + QLatin1Char('.');
-}
-
-QString joinNonEmpty(const QStringList &parts, const QString &separator)
-{
-    QStringList kept;
-    for (const QString &p : parts)
-        if (!p.trimmed().isEmpty())
-            kept << p.trimmed();
-    return kept.join(separator);
-}
+using text::initial;
+using text::joinNonEmpty;
 
 QString dateText(const QVariant &date)
 {

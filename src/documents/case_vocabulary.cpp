@@ -3,6 +3,7 @@
 #include "base/decimal.h"
 #include "data/data_module.h"
 #include "text/dates.h"
+#include "text/name_parts.h"
 #include "text/padeg.h"
 #include "text/sum_in_words.h"
 
@@ -42,20 +43,12 @@ QString dateTimeText(const QVariant &v)
     return formatDate(v.toDate());
 }
 
-QString initial(const QString &name)
-{
-    const QString t = name.trimmed();
-    return t.isEmpty() ? QString() : t.left(1) + QLatin1Char('.');
-}
+using text::initial;
 
 // "Фамилия Имя Отчество" with empty parts left out.
 QString fullName(const QString &fam, const QString &name, const QString &otch)
 {
-    QStringList parts;
-    for (const QString &p : {fam, name, otch})
-        if (!p.trimmed().isEmpty())
-            parts << p.trimmed();
-    return parts.join(QLatin1Char(' '));
+    return text::joinNonEmpty({fam, name, otch}, QStringLiteral(" "));
 }
 
 QString surnameWithInitials(const QString &fam, const QString &name, const QString &otch)
@@ -69,15 +62,6 @@ QString surnameOf(const QString &declined)
 {
     const qsizetype blank = declined.indexOf(QLatin1Char(' '));
     return blank < 0 ? declined : declined.left(blank);
-}
-
-QString joined(const QStringList &parts, const QString &separator)
-{
-    QStringList present;
-    for (const QString &p : parts)
-        if (!p.trimmed().isEmpty())
-            present << p.trimmed();
-    return present.join(separator);
 }
 
 std::optional<Decimal> moneyOf(const QVariant &v)
@@ -331,7 +315,7 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
     const QString birth = dateText(at("DATA_ROJDEN"));
     const bool marked = isDecision(m_kind) || m_kind == 1 || m_kind == 4 || m_kind == 6 || m_kind == 11 || m_kind == 17
                         || m_kind == 21 || m_kind == 25;
-    v.set(QStringLiteral("@dtr_mr"), joined({marked && !birth.isEmpty() ? birth + QStringLiteral("г.р.") : birth, text("M_ROJDEN")},
+    v.set(QStringLiteral("@dtr_mr"), text::joinNonEmpty({marked && !birth.isEmpty() ? birth + QStringLiteral("г.р.") : birth, text("M_ROJDEN")},
                                             QStringLiteral(", ")));
     v.set(QStringLiteral("@m_rojden"), text("M_ROJDEN").isEmpty() ? QStringLiteral("не установлено") : text("M_ROJDEN"));
 
@@ -342,7 +326,7 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@adrreg"), text("ADRESSREG"));
     v.set(QStringLiteral("@dlg_mr_ua_tel"), text("MESTO_RAB").isEmpty()
                                                 ? QStringLiteral("Сведения отсутствуют")
-                                                : joined({text("MESTO_RAB"), text("DOLGNOST"), text("TEL")}, QStringLiteral(", ")));
+                                                : text::joinNonEmpty({text("MESTO_RAB"), text("DOLGNOST"), text("TEL")}, QStringLiteral(", ")));
     QString identity;
     if (!isNull(at("DK_ID")))
         identity = text("NAIM_DOC") + QStringLiteral(", серия ") + text("PASP_SERIA") + QStringLiteral(" №") + text("PASP_NOMER")
@@ -385,7 +369,7 @@ void CaseVocabulary::addEntityValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@naimur"), text("NAIMUR"));
     v.set(QStringLiteral("@inn"), text("INN"));
     v.set(QStringLiteral("@kpp"), text("KPP"));
-    v.set(QStringLiteral("@ua_tel"), joined({text("ADRESSUR"), text("TEL")}, QStringLiteral(", ")));
+    v.set(QStringLiteral("@ua_tel"), text::joinNonEmpty({text("ADRESSUR"), text("TEL")}, QStringLiteral(", ")));
     v.set(QStringLiteral("@rs"), text("RS"));
     v.set(QStringLiteral("@ks"), text("KS"));
     v.set(QStringLiteral("@bank"), text("BANK"));
@@ -548,7 +532,7 @@ void CaseVocabulary::addPaymentValues(PlaceholderValues &v) const
         v.set(QStringLiteral("@FIO_Rukovod_dp"),
               full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 3)) + QLatin1Char(' ') + initials);
         v.set(QStringLiteral("@FIO_Rukovod"), surnameWithInitials(fam, name, otch));
-        v.set(QStringLiteral("@IO_Rukovod"), joined({name, otch}, QStringLiteral(" ")));
+        v.set(QStringLiteral("@IO_Rukovod"), text::joinNonEmpty({name, otch}, QStringLiteral(" ")));
         v.set(QStringLiteral("@Dolgn_Rukovod_dp"),
               text("DOLGN_RUKOVOD").isEmpty() ? QString() : text::padeg::office(text("DOLGN_RUKOVOD"), 3));
         v.set(QStringLiteral("@Adress_SSP"), text("ADRESS_SSP"));
@@ -601,7 +585,7 @@ void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
         v.set(QStringLiteral("@Reshen_Otvod"), decision.toInt() == 1 ? QStringLiteral("Удовлетворить заявление")
                                                                      : QStringLiteral("Отказать в удовлетворении заявления"));
     v.set(QStringLiteral("@Zayavitel_Otvod"), doc("ZAYAVITEL"));
-    v.set(QStringLiteral("@User_Otvod"), joined({doc("OTVOD_DOLGNOST"), doc("OTVOD_FIO_RP")}, QStringLiteral(", ")));
+    v.set(QStringLiteral("@User_Otvod"), text::joinNonEmpty({doc("OTVOD_DOLGNOST"), doc("OTVOD_FIO_RP")}, QStringLiteral(", ")));
     v.set(QStringLiteral("@Soderg_Otvod"), doc("SODERG_OTVOD"));
     v.set(QStringLiteral("@Data_Zayavlen_Otvod"), dateTimeText(m_document.value(QStringLiteral("DATA_ZAYVLEN_OTVOD"))));
     v.set(QStringLiteral("@Soderg_Ispravlen"), doc("SODERG_ISPRAVLEN"));

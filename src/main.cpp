@@ -23,6 +23,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
@@ -201,13 +203,31 @@ int convertTemplates(const QCommandLineParser &args)
         err << "Укажите файлы шаблонов и формат odt или docx: --convert-templates [--format docx] ФАЙЛ...\n";
         return 2;
     }
-    const QString folder = args.isSet(QStringLiteral("to"))
-                               ? args.value(QStringLiteral("to"))
-                               : QDir(zelvar::LocalConfig::load().dataPath).filePath(QStringLiteral("Шаблоны"));
+    const QString dataPath = zelvar::LocalConfig::load().dataPath;
+    if (!args.isSet(QStringLiteral("to")) && dataPath.isEmpty()) {
+        err << "Папка данных программы не задана: укажите папку шаблонов параметром --to\n";
+        return 2;
+    }
+    const QString folder = args.isSet(QStringLiteral("to")) ? args.value(QStringLiteral("to"))
+                                                           : QDir(dataPath).filePath(QStringLiteral("Шаблоны"));
+    // Converted apart first: a template already in the folder is never
+    // replaced (it may be the one the template list names, edited since).
+    QTemporaryDir work;
     QString error;
-    const QStringList written = zelvar::documents::OfficeConvert::convert(files, format, folder, &error);
-    for (const QString &file : written)
-        out << "Шаблон записан: " << file << "\n";
+    const QStringList converted = zelvar::documents::OfficeConvert::convert(files, format, work.path(), &error);
+    QStringList refused;
+    QDir().mkpath(folder);
+    for (const QString &file : converted) {
+        const QString target = QDir(folder).filePath(QFileInfo(file).fileName());
+        if (QFileInfo::exists(target))
+            refused << QFileInfo(target).fileName() + QStringLiteral(" (уже есть в папке шаблонов)");
+        else if (!QFile::copy(file, target))
+            refused << QFileInfo(target).fileName() + QStringLiteral(" (нет прав на запись в папку)");
+        else
+            out << "Шаблон записан: " << target << "\n";
+    }
+    if (!refused.isEmpty())
+        error += (error.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Не записаны: ") + refused.join(QStringLiteral(", "));
     if (!error.isEmpty()) {
         err << error << "\n";
         return 1;

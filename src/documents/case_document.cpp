@@ -19,7 +19,6 @@ namespace {
 
 QString suffixOf(const QString &path) { return QFileInfo(path).suffix().toLower(); }
 
-bool isDocxFamily(const QString &suffix) { return suffix == QLatin1String("docx") || suffix == QLatin1String("dotx"); }
 
 } // namespace
 
@@ -52,7 +51,7 @@ std::unique_ptr<DocumentFile> CaseDocument::fill(const QVariant &caseId, int kin
         filler.fillRows(QStringLiteral("@Rass_Docum"), vocabulary.examinedDocuments());
         filler.fillRows(QStringLiteral("@Naim_Doc_Delo"), vocabulary.caseDocuments(), QStringLiteral("@pnd"));
         filler.fillCommission(vocabulary.commission());
-        filler.fill(vocabulary.values());
+        filler.fill(vocabulary.values(), CaseVocabulary::placeholdersLeftWhenMissing());
         filler.underline(vocabulary.underlinedBookmarks());
         return document;
     } catch (const DocumentError &e) {
@@ -74,10 +73,22 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
     if (!document)
         return false;
 
-    const QString own = isDocxFamily(suffixOf(document->path())) ? QStringLiteral("docx") : QStringLiteral("odt");
+    // A flat template is written zipped by the office suite.
+    const QString own = document->format() == DocumentFormat::Docx      ? QStringLiteral("docx")
+                        : document->format() == DocumentFormat::FlatOdt ? QStringLiteral("fodt")
+                                                                        : QStringLiteral("odt");
     try {
         if (wanted == own) {
-            document->saveAs(path);
+            // Written beside the target and moved over it whole, so that a
+            // failed write leaves the file that was there.
+            const QString part = path + QStringLiteral(".part");
+            document->saveAs(part);
+            QFile::remove(path);
+            if (!QFile::rename(part, path)) {
+                QFile::remove(part);
+                m_error = QStringLiteral("Не удалось записать файл ") + path;
+                return false;
+            }
             return true;
         }
         // Another format: the office suite converts the filled document.
@@ -91,8 +102,15 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
         const QStringList written = OfficeConvert::convert({filled}, wanted, work.path() + QStringLiteral("/out"), &m_error);
         if (written.isEmpty())
             return false;
+        const QString part = path + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!QFile::copy(written.first(), part)) {
+            m_error = QStringLiteral("Не удалось записать файл ") + path;
+            return false;
+        }
         QFile::remove(path);
-        if (!QFile::copy(written.first(), path)) {
+        if (!QFile::rename(part, path)) {
+            QFile::remove(part);
             m_error = QStringLiteral("Не удалось записать файл ") + path;
             return false;
         }

@@ -73,13 +73,19 @@ std::optional<Decimal> moneyOf(const QVariant &v)
     return Decimal::parse(v.toString());
 }
 
+// An amount as the Russian fixed-point format writes it: "1521,30".
+QString plainAmount(const Decimal &amount)
+{
+    return amount.toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 // The receipt's amount: two decimals, empty for none or zero.
 QString receiptAmount(const QVariant &v)
 {
     const auto amount = moneyOf(v);
     if (!amount || amount->toString(2) == QLatin1String("0.00"))
         return {};
-    return amount->toString(2);
+    return plainAmount(*amount);
 }
 
 // The letters' amount, as the Russian currency format writes it.
@@ -279,12 +285,14 @@ PlaceholderValues CaseVocabulary::values() const
     v.set(QStringLiteral("@data_post"), dateText(at("DATA_POST")));
     v.set(QStringLiteral("@data_rojden"), dateText(at("DATA_ROJDEN")));
 
+    // The payee's bank comes before the offender's own accounts: "@KS" and
+    // "@ks" are one placeholder, and the payment documents mean the bank's.
+    addPaymentValues(v);
     addPersonValues(v);
     addEntityValues(v);
     addCaseValues(v);
     addOfficialValues(v);
     addCommissionValues(v);
-    addPaymentValues(v);
     addDocumentValues(v);
     return v;
 }
@@ -293,24 +301,34 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
 {
     const QString fam = text("FAM"), name = text("NAME"), otch = text("OTCH");
     const QString fio = fullName(fam, name, otch);
-    const bool male = text("SEX") != QStringLiteral("Ж");
+    // Words that follow the sex are written only when it is known.
+    const bool male = text("SEX") == QStringLiteral("М");
+    const bool female = text("SEX") == QStringLiteral("Ж");
     const bool legal = category() == 0;
-    auto declined = [&](int padeg) { return fio.isEmpty() ? QString() : text::padeg::fioFSAS(fio, padeg); };
 
     // The receipt and the covering letters name a legal entity itself.
     const bool entityNamed = legal && (m_kind == 12 || m_kind == 28);
     v.set(QStringLiteral("@narushit"), entityNamed ? text("NAIMUR") : fio);
     v.set(QStringLiteral("@narushit_io"), surnameWithInitials(fam, name, otch));
-    v.set(QStringLiteral("@narushit_ip"), declined(1));
-    v.set(QStringLiteral("@narushit_rp"), declined(2));
-    v.set(QStringLiteral("@narushit_dp"), declined(3));
-    v.set(QStringLiteral("@narushit_vp"), declined(4));
-    v.set(QStringLiteral("@narushit_tp"), declined(5));
-    v.set(QStringLiteral("@Narushitel_rp"), legal ? text("NAIMUR") : declined(2));
+    auto declined = [&v, fio](const char *placeholder, int padeg) {
+        v.setComputed(QString::fromLatin1(placeholder),
+                      [fio, padeg] { return fio.isEmpty() ? QString() : text::padeg::fioFSAS(fio, padeg); });
+    };
+    declined("@narushit_ip", 1);
+    declined("@narushit_rp", 2);
+    declined("@narushit_dp", 3);
+    declined("@narushit_vp", 4);
+    declined("@narushit_tp", 5);
+    if (legal)
+        v.set(QStringLiteral("@Narushitel_rp"), text("NAIMUR"));
+    else
+        declined("@Narushitel_rp", 2);
 
     const QString familyIo = surnameWithInitials(fam, name, otch);
     for (const auto &[placeholder, padeg] : {std::pair{"@family_io_ip", 1}, {"@family_io_rp", 2}, {"@family_io_dp", 3}})
-        v.set(QString::fromLatin1(placeholder), familyIo.isEmpty() ? QString() : text::padeg::fioFS(familyIo, male, padeg));
+        v.setComputed(QString::fromLatin1(placeholder), [familyIo, male, padeg = padeg] {
+            return familyIo.isEmpty() ? QString() : text::padeg::fioFS(familyIo, male, padeg);
+        });
 
     const QString birth = dateText(at("DATA_ROJDEN"));
     const bool marked = isDecision(m_kind) || m_kind == 1 || m_kind == 4 || m_kind == 6 || m_kind == 11 || m_kind == 17
@@ -339,10 +357,10 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
         v.set(QStringLiteral("@sem"), QStringLiteral("не установлено"));
     else if (sem.startsWith(QLatin1Char('0')))
         v.set(QStringLiteral("@sem"), QStringLiteral(" нет    "));
-    else if (sem.startsWith(QLatin1Char('1')))
+    else if (sem.startsWith(QLatin1Char('1')) && (male || female))
         v.set(QStringLiteral("@sem"), male ? QStringLiteral("женат") : QStringLiteral("замужем"));
     const auto zp = moneyOf(at("ZP"));
-    v.set(QStringLiteral("@zp"), zp ? zp->toString(2) + QStringLiteral(" руб.") : QString());
+    v.set(QStringLiteral("@zp"), zp ? plainAmount(*zp) + QStringLiteral(" руб.") : QString());
     v.set(QStringLiteral("@igdv"), text("IGDV"));
 
     const QVariant yavka = at("PR_YAVKA_NARUSHIT");
@@ -350,12 +368,12 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
         const bool came = yavka.toInt() == 1;
         if (legal)
             v.set(QStringLiteral("@Pr_yavka"), came ? QStringLiteral("явилось") : QStringLiteral("не явилось"));
-        else if (category() == 1 || category() == 2)
+        else if ((category() == 1 || category() == 2) && (male || female))
             v.set(QStringLiteral("@Pr_yavka"), came ? (male ? QStringLiteral("явился") : QStringLiteral("явилась"))
                                                     : (male ? QStringLiteral("не явился") : QStringLiteral("не явилась")));
     }
     const QVariant punishment = at("VID_NAKAZAN");
-    if (!isNull(punishment) && text("SEX").size() == 1) {
+    if (!isNull(punishment) && (male || female)) {
         const QString guilt = male ? QStringLiteral("виновным") : QStringLiteral("виновной");
         if (punishment.toInt() == 0 || punishment.toInt() == 1)
             v.set(QStringLiteral("@pr_vina_vp"), guilt);
@@ -397,14 +415,15 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@2stat_narush"), ground && !isNull(at("ST_ID")) ? article : blank14);
     const QString fio = fullName(text("FAM"), text("NAME"), text("OTCH"));
     v.set(QStringLiteral("@2narushit"), ground ? fio : QString());
-    v.set(QStringLiteral("@2narushit_rp"), ground && !fio.isEmpty() ? text::padeg::fioFSAS(fio, 2) : QString());
+    v.setComputed(QStringLiteral("@2narushit_rp"),
+                  [fio, ground] { return ground && !fio.isEmpty() ? text::padeg::fioFSAS(fio, 2) : QString(); });
 
     v.set(QStringLiteral("@sostnarushen"), at("SOSTNARUSHEN").toString());
     v.set(QStringLiteral("@obst_narush"), at("COMENT_NARUSH").toString());
     v.set(QStringLiteral("@obst_smjag"), at("COMENT_PREKR").toString());
     v.set(QStringLiteral("@Obosnov_Vozvr"), at("OBOSNOV_VOZVR").toString());
 
-    const QString fine = moneyOf(at("SUMM_SHTRAF")) ? moneyOf(at("SUMM_SHTRAF"))->toString(2) : QString();
+    const QString fine = moneyOf(at("SUMM_SHTRAF")) ? plainAmount(*moneyOf(at("SUMM_SHTRAF"))) : QString();
     const QVariant punishment = at("VID_NAKAZAN");
     const bool protocol = m_kind == 7;
     QString wording;
@@ -448,41 +467,49 @@ void CaseVocabulary::addOfficialValues(PlaceholderValues &v) const
 {
     const bool unit = !isNull(at("PD_ID"));
     const QString unitName = text("NAIM_PODRAZDELEN");
-    const QString unitRp = !text("NAIM_PODRAZDELEN_RP").isEmpty() ? text("NAIM_PODRAZDELEN_RP")
-                           : unitName.isEmpty()                    ? QString()
-                                                                   : text::padeg::office(unitName, 2);
-    v.set(QStringLiteral("@podrazdelen"), unit ? unitRp : QString());
+    const QString storedRp = text("NAIM_PODRAZDELEN_RP");
+    const auto unitRp = [storedRp, unitName] {
+        return !storedRp.isEmpty() ? storedRp : unitName.isEmpty() ? QString() : text::padeg::office(unitName, 2);
+    };
     if (unit) {
-        v.set(QStringLiteral("@podrazdelen_rp"), unitRp);
-        v.set(QStringLiteral("@podrazdelen_dp"), unitName.isEmpty() ? QString() : text::padeg::office(unitName, 4));
+        v.setComputed(QStringLiteral("@podrazdelen"), unitRp);
+        v.setComputed(QStringLiteral("@podrazdelen_rp"), unitRp);
+        v.setComputed(QStringLiteral("@podrazdelen_dp"),
+                      [unitName] { return unitName.isEmpty() ? QString() : text::padeg::office(unitName, 4); });
+    } else {
+        v.set(QStringLiteral("@podrazdelen"), QString());
     }
-    QString official;
-    if (!isNull(at("U_ID"))) {
-        if (!text("FAM_U_RP").isEmpty())
-            official = text("FAM_U_RP");
-        else {
-            const QString full = fullName(text("FAM_U"), text("NAME_U"), text("OTCH_U"));
-            official = full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 5));
-        }
-        const QString initials = initial(text("NAME_U")) + initial(text("OTCH_U"));
+    if (isNull(at("U_ID"))) {
+        v.set(QStringLiteral("@upolnom_rp"), QString());
+        return;
+    }
+    const QString stored = text("FAM_U_RP");
+    const QString full = fullName(text("FAM_U"), text("NAME_U"), text("OTCH_U"));
+    const QString initials = initial(text("NAME_U")) + initial(text("OTCH_U"));
+    v.setComputed(QStringLiteral("@upolnom_rp"), [stored, full, initials] {
+        QString official = !stored.isEmpty() ? stored : full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 5));
         if (!official.isEmpty() && !initials.isEmpty())
             official += QLatin1Char(' ') + initials;
-    }
-    v.set(QStringLiteral("@upolnom_rp"), official);
+        return official;
+    });
 }
 
 void CaseVocabulary::addCommissionValues(PlaceholderValues &v) const
 {
     auto param = [this](const char *name) { return m_params.value(QString::fromLatin1(name).toUpper()).toString().trimmed(); };
     const QString outDoc = param("Name_Prog_OutDoc");
-    v.set(QStringLiteral("@Naim_AdmK_rp"), outDoc.isEmpty() ? QString() : text::padeg::office(outDoc, 2));
+    const auto office = [&v](const char *placeholder, const QString &name, int padeg) {
+        v.setComputed(QString::fromLatin1(placeholder),
+                      [name, padeg] { return name.isEmpty() ? QString() : text::padeg::office(name, padeg); });
+    };
+    office("@Naim_AdmK_rp", outDoc, 2);
     v.set(QStringLiteral("@Naim_AdmK2"), param("Naim_AdmK"));
     v.set(QStringLiteral("@Naim_AdmK"), outDoc);
     v.set(QStringLiteral("@Adress_AdmK"), param("Adress_AdmK"));
     v.set(QStringLiteral("@Telephon"), param("Telephon"));
     v.set(QStringLiteral("@Gorod"), param("Gorod"));
     const QString law = param("Naim_Zakon_KoAP");
-    v.set(QStringLiteral("@Naim_Zakon_KoAP"), law.isEmpty() ? QString() : text::padeg::office(law, 2));
+    office("@Naim_Zakon_KoAP", law, 2);
 
     // Members: every member of the directory; of a meeting, those present,
     // or everyone with the absent marked when the parameter says so.
@@ -527,14 +554,16 @@ void CaseVocabulary::addPaymentValues(PlaceholderValues &v) const
         const QString fam = text("FAM_RUKOVOD"), name = text("NAME_RUKOVOD"), otch = text("OTCH_RUKOVOD");
         const QString full = fullName(fam, name, otch);
         const QString initials = initial(name) + initial(otch);
-        v.set(QStringLiteral("@Naim_SSP_dp"), text("NAIM_SSP").isEmpty() ? QString() : text::padeg::office(text("NAIM_SSP"), 3));
+        const QString ssp = text("NAIM_SSP"), post = text("DOLGN_RUKOVOD");
+        v.setComputed(QStringLiteral("@Naim_SSP_dp"), [ssp] { return ssp.isEmpty() ? QString() : text::padeg::office(ssp, 3); });
         v.set(QStringLiteral("@Naim_SSP"), text("NAIM_SSP"));
-        v.set(QStringLiteral("@FIO_Rukovod_dp"),
-              full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 3)) + QLatin1Char(' ') + initials);
+        v.setComputed(QStringLiteral("@FIO_Rukovod_dp"), [full, initials] {
+            return full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 3)) + QLatin1Char(' ') + initials;
+        });
         v.set(QStringLiteral("@FIO_Rukovod"), surnameWithInitials(fam, name, otch));
         v.set(QStringLiteral("@IO_Rukovod"), text::joinNonEmpty({name, otch}, QStringLiteral(" ")));
-        v.set(QStringLiteral("@Dolgn_Rukovod_dp"),
-              text("DOLGN_RUKOVOD").isEmpty() ? QString() : text::padeg::office(text("DOLGN_RUKOVOD"), 3));
+        v.setComputed(QStringLiteral("@Dolgn_Rukovod_dp"),
+                      [post] { return post.isEmpty() ? QString() : text::padeg::office(post, 3); });
         v.set(QStringLiteral("@Adress_SSP"), text("ADRESS_SSP"));
     }
 }
@@ -585,7 +614,11 @@ void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
         v.set(QStringLiteral("@Reshen_Otvod"), decision.toInt() == 1 ? QStringLiteral("Удовлетворить заявление")
                                                                      : QStringLiteral("Отказать в удовлетворении заявления"));
     v.set(QStringLiteral("@Zayavitel_Otvod"), doc("ZAYAVITEL"));
-    v.set(QStringLiteral("@User_Otvod"), text::joinNonEmpty({doc("OTVOD_DOLGNOST"), doc("OTVOD_FIO_RP")}, QStringLiteral(", ")));
+    // The member's post and name, both in the genitive.
+    const QString post = doc("OTVOD_DOLGNOST").trimmed(), nameRp = doc("OTVOD_FIO_RP");
+    v.setComputed(QStringLiteral("@User_Otvod"), [post, nameRp] {
+        return text::joinNonEmpty({post.isEmpty() ? QString() : text::padeg::office(post, 2), nameRp}, QStringLiteral(", "));
+    });
     v.set(QStringLiteral("@Soderg_Otvod"), doc("SODERG_OTVOD"));
     v.set(QStringLiteral("@Data_Zayavlen_Otvod"), dateTimeText(m_document.value(QStringLiteral("DATA_ZAYVLEN_OTVOD"))));
     v.set(QStringLiteral("@Soderg_Ispravlen"), doc("SODERG_ISPRAVLEN"));
@@ -633,22 +666,41 @@ QList<QMap<QString, QString>> CaseVocabulary::caseDocuments() const
     return rows;
 }
 
+QStringList CaseVocabulary::placeholdersLeftWhenMissing()
+{
+    return {QStringLiteral("@KBK"), QStringLiteral("@Naim_Poluchat"), QStringLiteral("@Inn_Poluchat"),
+            QStringLiteral("@Kpp_Poluchat"), QStringLiteral("@Schet"), QStringLiteral("@OKATO"), QStringLiteral("@Bik_Bank"),
+            QStringLiteral("@Naim_Bank"), QStringLiteral("@KS"), QStringLiteral("@Naim_SSP_dp"), QStringLiteral("@Naim_SSP"),
+            QStringLiteral("@FIO_Rukovod_dp"), QStringLiteral("@FIO_Rukovod"), QStringLiteral("@IO_Rukovod"),
+            QStringLiteral("@Dolgn_Rukovod_dp"), QStringLiteral("@Adress_SSP"), QStringLiteral("@Nom_ReshenRevision"),
+            QStringLiteral("@Data_ReshenRevision"), QStringLiteral("@Soderg_ReshenRevision"),
+            QStringLiteral("@Naim_UpolnomRevision"), QStringLiteral("@podrazdelen_rp"), QStringLiteral("@podrazdelen_dp"),
+            QStringLiteral("@Pr_yavka"), QStringLiteral("@pr_vina_vp"), QStringLiteral("@reshen_opred"),
+            QStringLiteral("@Reshen_Otvod"), QStringLiteral("@sem")};
+}
+
 QStringList CaseVocabulary::underlinedBookmarks() const
 {
     QStringList names;
-    const bool male = text("SEX") != QStringLiteral("Ж");
+    // An alternative that follows the sex is underlined only when it is known.
+    const QString sex = text("SEX");
+    const bool male = sex == QStringLiteral("М");
+    const bool female = sex == QStringLiteral("Ж");
     if (isDecision(m_kind)) {
-        const QString stem = category() == 1 ? QStringLiteral("dolgnostn")
-                             : category() == 2 ? (male ? QStringLiteral("gr") : QStringLiteral("gr_ka"))
-                                               : QString();
+        const QString stem = category() == 1                ? QStringLiteral("dolgnostn")
+                             : category() == 2 && male      ? QStringLiteral("gr")
+                             : category() == 2 && female    ? QStringLiteral("gr_ka")
+                                                            : QString();
         if (!stem.isEmpty())
             for (int i = 1; i <= 5; ++i)
                 names << stem + QString::number(i);
     } else if (m_kind == 13) {
         const QString stem = category() == 0 ? QStringLiteral("Adress_Ul")
                              : male           ? QStringLiteral("Adress_Fl_M")
-                                              : QStringLiteral("Adress_Fl_G");
-        names << stem << stem + QLatin1Char('2');
+                             : female         ? QStringLiteral("Adress_Fl_G")
+                                              : QString();
+        if (!stem.isEmpty())
+            names << stem << stem + QLatin1Char('2');
     }
     return names;
 }

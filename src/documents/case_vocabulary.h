@@ -57,6 +57,10 @@ public:
     QList<QMap<QString, QString>> examinedDocuments() const;
     // "@pnd" rows: the case's documents in the order they were formed.
     QList<QMap<QString, QString>> caseDocuments() const;
+    // The placeholders whose source row may be missing (payee, bank,
+    // bailiffs' office, revision, unit) or whose value may be unknown: left
+    // in the document then, for the secretary to see.
+    static QStringList placeholdersLeftWhenMissing();
     // The bookmarks whose alternative words apply to this case.
     QStringList underlinedBookmarks() const;
 

@@ -1,6 +1,7 @@
 #include "documents/office_convert.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -55,21 +56,28 @@ QStringList OfficeConvert::convert(const QStringList &files, const QString &form
     QStringList arguments{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
                           QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
                           QStringLiteral("--outdir"), folder};
-    arguments += files;
+    // Absolute paths: a name beginning with "-" is no option then.
+    for (const QString &file : files)
+        arguments << QFileInfo(file).absoluteFilePath();
     process.start(office, arguments);
     const bool finished = process.waitForStarted(30000) && process.waitForFinished(kTimeoutMs);
     if (!finished)
         process.kill();
+    const bool ran = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
 
     QStringList written, failed;
     for (const QString &file : files) {
         const QString target = QDir(folder).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.')
                                                      + format.section(QLatin1Char(':'), 0, 0));
-        if (QFileInfo(target).isFile() && QFileInfo(target).size() > 0)
+        // What a run that did not end well left behind may be cut short.
+        if (ran && QFileInfo(target).isFile() && QFileInfo(target).size() > 0) {
             written << target;
-        else
+        } else {
+            if (!ran)
+                QFile::remove(target);
             failed << QFileInfo(file).fileName();
+        }
     }
     if (!failed.isEmpty() && error) {
         *error = QStringLiteral("Офисный пакет не смог преобразовать файлы: ") + failed.join(QStringLiteral(", "));

@@ -8,14 +8,19 @@ namespace zelvar::documents {
 
 void PlaceholderValues::set(const QString &placeholder, const QString &value)
 {
+    setComputed(placeholder, [value] { return value; });
+}
+
+void PlaceholderValues::setComputed(const QString &placeholder, Compute compute)
+{
     const QString key = placeholder.toUpper();
     if (!m_values.contains(key))
-        m_values.insert(key, {placeholder, value});
+        m_values.insert(key, {placeholder, std::move(compute)});
 }
 
 void PlaceholderValues::assign(const QString &placeholder, const QString &value)
 {
-    m_values.insert(placeholder.toUpper(), {placeholder, value});
+    m_values.insert(placeholder.toUpper(), {placeholder, [value] { return value; }});
 }
 
 void PlaceholderValues::remove(const QString &placeholder)
@@ -30,29 +35,58 @@ bool PlaceholderValues::contains(const QString &placeholder) const
 
 QString PlaceholderValues::value(const QString &placeholder) const
 {
-    return m_values.value(placeholder.toUpper()).second;
+    const auto it = m_values.constFind(placeholder.toUpper());
+    return it == m_values.cend() || !it->compute ? QString() : it->compute();
 }
 
-QList<std::pair<QString, QString>> PlaceholderValues::ordered() const
+QStringList PlaceholderValues::ordered() const
 {
-    QList<std::pair<QString, QString>> list;
+    QStringList list;
     list.reserve(m_values.size());
-    for (const auto &entry : m_values)
-        list.append(entry);
-    // A placeholder that begins another is shorter than it: longest first
-    // puts every such pair in the right order.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    for (const Entry &entry : m_values)
+        list.append(entry.placeholder);
+    std::stable_sort(list.begin(), list.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     return list;
 }
 
+namespace {
+
+// A mark no document text holds (private use characters), one per
+// placeholder, none the beginning of another.
+QString mark(int index)
+{
+    return QString(QChar(0xF8FF)) + QString::number(index, 36) + QChar(0xF8FE);
+}
+
+// The engine reads "^" codes in what it writes; data keeps its carets.
+QString literal(QString text)
+{
+    return text.replace(QLatin1Char('^'), QStringLiteral("^^"));
+}
+
+} // namespace
+
 TemplateFiller::TemplateFiller(DocumentFile &document) : m_document(document) {}
 
-int TemplateFiller::fill(const PlaceholderValues &values)
+int TemplateFiller::fill(const PlaceholderValues &values, const QStringList &kept)
 {
+    // First every placeholder becomes its mark, longest first; then the
+    // marks become the values, so no value is searched for placeholders.
+    QStringList order = values.ordered();
+    for (const QString &k : kept)
+        if (!values.contains(k))
+            order.append(k);
+    std::stable_sort(order.begin(), order.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+
+    QList<std::pair<QString, QString>> used;  // mark, placeholder
+    for (int i = 0; i < order.size(); ++i)
+        if (m_document.replaceAll(order[i], mark(i), Qt::CaseInsensitive) > 0)
+            used.append({mark(i), order[i]});
     int count = 0;
-    for (const auto &[placeholder, value] : values.ordered())
-        count += m_document.replaceAll(placeholder, value, Qt::CaseInsensitive);
+    for (const auto &[m, placeholder] : used) {
+        const QString value = values.contains(placeholder) ? literal(values.value(placeholder)) : placeholder;
+        count += m_document.replaceAll(m, value, Qt::CaseSensitive);
+    }
     return count;
 }
 
@@ -100,7 +134,7 @@ bool TemplateFiller::fillRows(const QString &marker, const QList<QMap<QString, Q
                 for (auto it = entries[n].begin(); it != entries[n].end(); ++it)
                     if (it.key().compare(role, Qt::CaseInsensitive) == 0)
                         text = it.value();
-                m_document.setCellText({table, row, c}, text);
+                m_document.setCellText({table, row, c}, literal(text));
             }
         }
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zelvar::documents {
 
 class DocumentFile;
@@ -16,23 +18,32 @@ class DocumentFile;
 class PlaceholderValues
 {
 public:
+    using Compute = std::function<QString()>;
+
     // Keeps an earlier value of the same placeholder.
     void set(const QString &placeholder, const QString &value);
+    // A value worked out only when a template holds the placeholder (a
+    // declension that may fail stops only the documents that need it).
+    void setComputed(const QString &placeholder, Compute compute);
     // Replaces an earlier value.
     void assign(const QString &placeholder, const QString &value);
     void remove(const QString &placeholder);
     bool contains(const QString &placeholder) const;
+    // Works a computed value out (and may throw what it throws).
     QString value(const QString &placeholder) const;
     int size() const { return int(m_values.size()); }
 
-    // The placeholders in the order they must be replaced: one that begins
-    // another ("@dp" and "@dp_r", "@narushit" and "@narushit_rp") comes
-    // after it, so it never eats the other's beginning.
-    QList<std::pair<QString, QString>> ordered() const;
+    // The placeholders, longest first: one that begins another ("@dp" and
+    // "@dp_r") comes after it, so it never eats the other's beginning.
+    QStringList ordered() const;
 
 private:
-    // upper-case placeholder -> (placeholder as given, value)
-    QMap<QString, std::pair<QString, QString>> m_values;
+    struct Entry
+    {
+        QString placeholder;  // as given
+        Compute compute;
+    };
+    QMap<QString, Entry> m_values;  // by upper-case placeholder
 };
 
 // The commission members for the drop-down lists of a template and its
@@ -53,11 +64,14 @@ class TemplateFiller
 public:
     explicit TemplateFiller(DocumentFile &document);
 
-    // Replaces every placeholder, each everywhere, in PlaceholderValues'
-    // order, without regard to case; long texts go in whole (the engine has
-    // no length limit), their line breaks becoming paragraphs. Returns the
-    // number of replacements made.
-    int fill(const PlaceholderValues &values);
+    // Replaces every placeholder everywhere, without regard to case; long
+    // texts go in whole (the engine has no length limit), their line breaks
+    // becoming paragraphs. The placeholders of kept are left as they are:
+    // those whose source row is missing, so that a shorter one ("@inn")
+    // does not eat their beginning ("@Inn_Poluchat"). A value is never
+    // searched again, so "@" or "^" in the data comes out as it was typed.
+    // Returns the number of replacements made.
+    int fill(const PlaceholderValues &values, const QStringList &kept = {});
 
     // Underlines the bookmarks that exist; missing ones are skipped.
     void underline(const QStringList &bookmarks);

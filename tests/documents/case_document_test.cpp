@@ -66,6 +66,24 @@ TEST(TemplateFillerTest, PlaceholdersThatBeginOthersAreReplacedLastAndCaseVarian
     EXPECT_EQ(doc->text(), QStringLiteral("5 мая 2026 / 7 июня 2027\nИванов Иван, Иванова Ивана\n301 301\n7"));
 }
 
+TEST(TemplateFillerTest, DataIsWrittenAsTypedAndPlaceholdersLeftForMissingRowsStayWhole)
+{
+    QTemporaryDir dir;
+    auto doc = odt(dir, para("@Adress_AdmK; @inn; @Inn_Poluchat; @mes"));
+    PlaceholderValues values;
+    values.set(QStringLiteral("@Adress_AdmK"), QStringLiteral("admk@mes.ru ^p 50%"));
+    values.set(QStringLiteral("@inn"), QStringLiteral("7701"));
+    values.set(QStringLiteral("@mes"), QStringLiteral(" мая"));
+    bool asked = false;
+    values.setComputed(QStringLiteral("@narushit_rp"), [&asked] {
+        asked = true;
+        return QString();
+    });
+    TemplateFiller(*doc).fill(values, {QStringLiteral("@Inn_Poluchat")});
+    EXPECT_EQ(doc->text(), QStringLiteral("admk@mes.ru ^p 50%; 7701; @Inn_Poluchat;  мая"));
+    EXPECT_FALSE(asked);  // a value the template does not hold is never worked out
+}
+
 TEST(TemplateFillerTest, LongTextsKeepTheirParagraphs)
 {
     QTemporaryDir dir;
@@ -191,8 +209,10 @@ protected:
         seat(member("Членов", "Иван", "Иванович", 4), 1);
         seat(member("Отсутствов", "Олег", "Олегович", 4), 0);
         seat(member("Прогулов", "Пётр", "Петрович", 4), 0);
+        const int bank = insert(QStringLiteral("SP_BANK"), {{"NAIM", QStringLiteral("Отделение Тула")}, {"KS", QStringLiteral("40102810445370000059")}});
+        const int payee = insert(QStringLiteral("SP_POLUCHAT"), {{"NAIM_POLUCHAT", QStringLiteral("УФК по Тульской области")}, {"ID_SP_BANK", bank}});
         const int id = insert(QStringLiteral("REG_POST"),
-                              {{"NN", ++nn}, {"N_PROTOKOL", QStringLiteral("ПР-7")}, {"NARUSHEN", 2}, {"UPOLNOM", officialNode},
+                              {{"NN", ++nn}, {"ID_SP_POLUCHAT", payee}, {"KS", QStringLiteral("30101810000000000001")}, {"N_PROTOKOL", QStringLiteral("ПР-7")}, {"NARUSHEN", 2}, {"UPOLNOM", officialNode},
                                {"ID_SP_ST", article}, {"ID_ZASEDAN_KOMISS", meeting},
                                {"FAM", QStringLiteral("Смирнова")}, {"NAME", QStringLiteral("Анна")}, {"OTCH", QStringLiteral("Сергеевна")},
                                {"SEX", QStringLiteral("Ж")}, {"DATA_ROJDEN", QDate(1980, 3, 4)}, {"M_ROJDEN", QStringLiteral("г. Тула")},
@@ -235,7 +255,7 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
         {"@sem", "замужем"},
         {"@Pr_yavka", "не явилась"},
         {"@pr_vina_vp", "виновной"},
-        {"@vid_nakazan", "штрафа в размере 1521.30 руб."},
+        {"@vid_nakazan", "штрафа в размере 1521,30 руб."},
         {"@Summ_prop", "одна тысяча пятьсот двадцать один рубль 30 копеек"},
         {"@stat_narush", "ст. 3.2"},
         {"@upolnom_rp", "Кузнецовым О.П."},
@@ -246,13 +266,15 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
     };
     for (const auto &[placeholder, value] : expected)
         EXPECT_EQ(v.value(QString::fromUtf8(placeholder)), QString::fromUtf8(value)) << placeholder;
-    EXPECT_FALSE(v.contains(QStringLiteral("@KBK")));  // no payee row: the placeholder stays
+    EXPECT_FALSE(v.contains(QStringLiteral("@KBK")));  // no КБК row: the placeholder stays
+    // "@KS" and "@ks" are one: the payee's bank's account, not the offender's.
+    EXPECT_EQ(v.value(QStringLiteral("@ks")), QStringLiteral("40102810445370000059"));
 
     setParam(QStringLiteral("PR_SHOW_USER_KOMISS"), QStringLiteral("1"));
     EXPECT_EQ(valuesOf(id, 8).value(QStringLiteral("@User_AdmK")),
               QStringLiteral("Членов Иван Иванович, Отсутствов Олег Олегович(отсутств.), Прогулов Пётр Петрович(отсутств.)"));
     // The receipt writes the fine plainly, the letters in the currency format.
-    EXPECT_EQ(valuesOf(id, 12).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1521.30"));
+    EXPECT_EQ(valuesOf(id, 12).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1521,30"));
     EXPECT_EQ(valuesOf(id, 13).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1\u00a0521,30 руб."));
 
     CaseVocabulary vocabulary(*dm);
@@ -297,7 +319,6 @@ TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissi
     EXPECT_EQ(filled->text(), QStringLiteral("ПОСТАНОВЛЕНИЕ № П-9 от 6 августа 2026 г.\n"
                                              "гражданка Смирнова Анна Сергеевна признана виновной.\n1\n"));
 
-    const QString out = localFolder + QStringLiteral("/out.docx");
     EXPECT_FALSE(document.write(id, 8, localFolder + QStringLiteral("/out.txt")));
     EXPECT_TRUE(document.write(id, 8, localFolder + QStringLiteral("/out.odt"))) << document.error().toStdString();
     EXPECT_EQ(DocumentFile::open(localFolder + QStringLiteral("/out.odt"))->text(), filled->text());

@@ -136,5 +136,14 @@ PY
   fi
 done
 
+# A template of that name already in the folder is kept, and the command says so.
+if "$ZELVAR" --convert-templates --to "$TMP/converted" "$TMP/old.rtf" > "$TMP/again.log" 2>&1; then
+  fail "a converted template replaced the one in the folder"
+elif ! grep -q "old.odt (уже есть в папке шаблонов)" "$TMP/again.log"; then
+  fail "the kept template was not told: $(cat "$TMP/again.log")"
+else
+  passed=$((passed + 1))
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -153,6 +153,7 @@ public:
     DocumentFormat format;
     DocumentPackage package;
     std::string mainPart;  // the part holding the text; empty for a flat file
+    QByteArray xml;        // that part's bytes, which doc points into
     pugi::xml_document doc;
     std::unique_ptr<Dialect> dialect;
 

@@ -171,18 +171,14 @@ int DocumentFile::replaceAll(const QString &what, const QString &with, Qt::CaseS
     if (what.isEmpty())
         return 0;
     int count = 0;
-    const QString needle = cs == Qt::CaseSensitive ? what : Paragraph::lower(what);
-    quint64 needleChars[2] = {0, 0};
-    Paragraph::mark(Paragraph::lower(what), needleChars);
+    const Needle needle(what, cs);
     for (size_t i = 0; i < e.paragraphs().size(); ++i) {
         qsizetype from = 0;
         for (;;) {
-            const Paragraph &para = e.paragraphs()[i];
-            if (!para.mayHold(needleChars))
-                break;
-            const qsizetype found = para.indexOf(needle, from, cs);
+            const qsizetype found = e.find(int(i), needle, from);
             if (found < 0)
                 break;
+            const Paragraph &para = e.paragraph(int(i));
             const auto pieces = parsePieces(with, para.text.mid(found, what.size()));
             const Position end = e.replaceRange({para.node, int(found)}, {para.node, int(found + what.size())}, pieces);
             ++count;
@@ -302,7 +298,7 @@ QString cellContent(const DocumentEngine &e, pugi::xml_node cell)
 {
     QStringList lines;
     for (pugi::xml_node para : e.cellParagraphs(cell))
-        lines << e.paragraphs()[size_t(e.indexOf(para))].text;
+        lines << e.paragraphText(e.indexOf(para));
     return lines.join(u'\n');
 }
 
@@ -361,7 +357,7 @@ void DocumentFile::setCellText(const TableCell &cell, const QString &text)
             return;
     }
     const pugi::xml_node last = paras.back();
-    e.replaceRange({paras.front(), 0}, {last, int(e.paragraphs()[size_t(e.indexOf(last))].text.size())},
+    e.replaceRange({paras.front(), 0}, {last, int(e.paragraph(e.indexOf(last)).text.size())},
                    parsePieces(text));
     e.selStart = e.clamp(e.selStart);
     e.selEnd = e.clamp(e.selEnd);

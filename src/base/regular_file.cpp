@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zelvar {
 
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
@@ -14,7 +16,11 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(limit + 1);
+    // Read to the size the file has: QIODevice::read reserves all it is
+    // asked for, and the limit is far above what files are.
+    QByteArray bytes = file.read(std::min(limit, file.size()) + 1);
+    if (bytes.size() <= limit && !file.atEnd())  // it grew meanwhile
+        bytes += file.read(limit + 1 - bytes.size());
     if (bytes.size() > limit || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;

@@ -9,9 +9,9 @@ namespace zelvar::documents {
 
 namespace {
 
-bool named(pugi::xml_node node, std::string_view name)
+bool named(pugi::xml_node node, const char *name)
 {
-    return node.type() == pugi::node_element && name == node.name();
+    return node.type() == pugi::node_element && std::strcmp(name, node.name()) == 0;
 }
 
 // Elements under root, in document order, that pass the test; the subtree
@@ -326,9 +326,8 @@ private:
     {
         for (pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-                const QString text = nodeText(child);
-                para.segments.push_back({child, int(para.text.size()), int(text.size()), false});
-                para.text += text;
+                const int start = int(para.text.size());
+                para.segments.push_back({child, start, int(appendNodeText(para.text, child)), false});
             } else if (named(child, "text:span") || named(child, "text:a") || named(child, "text:meta")) {
                 walk(para, child);
             } else if (named(child, "text:s")) {
@@ -459,8 +458,23 @@ public:
     }
     void removeEmptyText(pugi::xml_node para) const override
     {
-        removeAll(collect(
-            para, [](pugi::xml_node n) { return named(n, "w:t") && *n.child_value() == '\0'; }, false));
+        std::vector<pugi::xml_node> empty;
+        std::vector<pugi::xml_node> stack{para};
+        while (!stack.empty()) {
+            const pugi::xml_node node = stack.back();
+            stack.pop_back();
+            for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+                if (child.type() != pugi::node_element)
+                    continue;
+                if (named(child, "w:t")) {
+                    if (*child.child_value() == '\0')
+                        empty.push_back(child);
+                } else {
+                    stack.push_back(child);
+                }
+            }
+        }
+        removeAll(empty);
     }
     bool collapsesBlanks() const override { return false; }
 
@@ -675,9 +689,8 @@ private:
                         pugi::xml_node text = item.first_child();
                         if (text.type() != pugi::node_pcdata)
                             continue;
-                        const QString value = nodeText(text);
-                        para.segments.push_back({text, int(para.text.size()), int(value.size()), false});
-                        para.text += value;
+                        const int start = int(para.text.size());
+                        para.segments.push_back({text, start, int(appendNodeText(para.text, text)), false});
                     } else if (named(item, "w:tab")) {
                         addAtom(para, item, u'\t');
                     } else if (named(item, "w:br")) {

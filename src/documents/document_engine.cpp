@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
-#include <sstream>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 
 namespace zelvar::documents {
 
@@ -14,6 +17,61 @@ QString nodeText(pugi::xml_node node)
 void setNodeText(pugi::xml_node node, const QString &text)
 {
     node.set_value(text.toUtf8().constData());
+}
+
+qsizetype appendNodeText(QString &text, pugi::xml_node node)
+{
+    const char *utf8 = node.value();
+    const qsizetype length = qsizetype(std::strlen(utf8));
+    const qsizetype before = text.size();
+    const auto *in = reinterpret_cast<const unsigned char *>(utf8);
+    const auto *end = in + length;
+    const auto follows = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    // Well-formed text is decoded here, as it is in every paragraph of
+    // every document; a byte order mark or a malformed sequence is left to
+    // QString::fromUtf8, whose ways with them are the rule.
+    bool wellFormed = !(length >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF);
+    if (wellFormed) {
+        text.resize(before + length);  // never more UTF-16 units than bytes
+        char16_t *out = reinterpret_cast<char16_t *>(text.data()) + before;
+        while (in < end) {
+            const unsigned c = *in;
+            if (c < 0x80) {
+                *out++ = char16_t(c);
+                ++in;
+            } else if (c >= 0xC2 && c <= 0xDF && end - in >= 2 && follows(in[1])) {
+                *out++ = char16_t(((c & 0x1F) << 6) | (in[1] & 0x3F));
+                in += 2;
+            } else if (c >= 0xE0 && c <= 0xEF && end - in >= 3 && follows(in[1]) && follows(in[2])) {
+                const unsigned u = ((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F);
+                if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) {
+                    wellFormed = false;
+                    break;
+                }
+                *out++ = char16_t(u);
+                in += 3;
+            } else if (c >= 0xF0 && c <= 0xF4 && end - in >= 4 && follows(in[1]) && follows(in[2]) && follows(in[3])) {
+                const char32_t u = ((c & 0x07) << 18) | ((in[1] & 0x3F) << 12) | ((in[2] & 0x3F) << 6) | (in[3] & 0x3F);
+                if (u < 0x10000 || u > 0x10FFFF) {
+                    wellFormed = false;
+                    break;
+                }
+                *out++ = QChar::highSurrogate(u);
+                *out++ = QChar::lowSurrogate(u);
+                in += 4;
+            } else {
+                wellFormed = false;
+                break;
+            }
+        }
+        if (wellFormed) {
+            text.resize(out - reinterpret_cast<char16_t *>(text.data()));
+            return text.size() - before;
+        }
+        text.resize(before);
+    }
+    text += QString::fromUtf8(utf8, length);
+    return text.size() - before;
 }
 
 std::vector<Piece> parsePieces(const QString &text, const QString &found)
@@ -69,9 +127,19 @@ DocumentEngine::DocumentEngine(const QString &path_, DocumentPackage package_)
 {
 }
 
+Needle::Needle(const QString &what, Qt::CaseSensitivity cs_)
+    : text(cs_ == Qt::CaseSensitive ? what : Paragraph::lower(what)), cs(cs_)
+{
+    Paragraph::mark(cs == Qt::CaseSensitive ? Paragraph::lower(what) : text, chars);
+}
+
 void DocumentEngine::rebuild() const
 {
     m_paras.clear();
+    // Of a large document only which characters each paragraph holds is
+    // kept; one flattened paragraph is then reused for all.
+    m_keptChars = 0;
+    auto flattened = std::make_unique<Paragraph>();
     // Paragraphs in document order; a paragraph's own content (frames,
     // notes) is not part of the main text and is not entered.
     std::vector<pugi::xml_node> stack;
@@ -83,11 +151,19 @@ void DocumentEngine::rebuild() const
         if (node.type() != pugi::node_element || dialect->isOutsideText(node))
             continue;
         if (dialect->isParagraph(node)) {
-            Paragraph para;
-            para.node = node;
-            dialect->flatten(para);
-            para.fold();
-            m_paras.push_back(std::move(para));
+            flattened->node = node;
+            flattened->text.clear();
+            flattened->segments.clear();
+            dialect->flatten(*flattened);
+            flattened->fold();
+            ParagraphEntry &entry = m_paras.emplace_back();
+            entry.node = node;
+            entry.chars[0] = flattened->chars[0];
+            entry.chars[1] = flattened->chars[1];
+            if (m_keptChars + flattened->text.size() <= kKeptChars) {
+                m_keptChars += flattened->text.size();
+                entry.flat = std::exchange(flattened, std::make_unique<Paragraph>());
+            }
             continue;
         }
         for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
@@ -107,18 +183,65 @@ void DocumentEngine::reindex() const
 
 void DocumentEngine::refresh(int index)
 {
-    Paragraph &para = m_paras[size_t(index)];
+    ParagraphEntry &entry = m_paras[size_t(index)];
+    if (!entry.flat)
+        entry.flat = std::make_unique<Paragraph>();
+    Paragraph &para = *entry.flat;
+    para.node = entry.node;
     para.text.clear();
     para.segments.clear();
     dialect->flatten(para);
     para.fold();
+    entry.chars[0] = para.chars[0];
+    entry.chars[1] = para.chars[1];
 }
 
-const std::vector<Paragraph> &DocumentEngine::paragraphs() const
+Paragraph &DocumentEngine::flat(int index) const
 {
-    if (m_dirty)
-        rebuild();
-    return m_paras;
+    paragraphs();
+    ParagraphEntry &entry = m_paras[size_t(index)];
+    if (!entry.flat) {
+        entry.flat = std::make_unique<Paragraph>();
+        entry.flat->node = entry.node;
+        dialect->flatten(*entry.flat);
+        entry.flat->fold();
+    }
+    return *entry.flat;
+}
+
+const Paragraph &DocumentEngine::paragraph(int index) const
+{
+    return flat(index);
+}
+
+QString DocumentEngine::paragraphText(int index) const
+{
+    const ParagraphEntry &entry = paragraphs()[size_t(index)];
+    if (entry.flat)
+        return entry.flat->text;
+    Paragraph para;
+    para.node = entry.node;
+    dialect->flatten(para);
+    return para.text;
+}
+
+qsizetype DocumentEngine::find(int index, const Needle &needle, qsizetype from) const
+{
+    const ParagraphEntry &entry = m_paras[size_t(index)];
+    if (!entry.mayHold(needle.chars))
+        return -1;
+    const bool kept = entry.flat != nullptr;
+    const Paragraph &para = flat(index);
+    const qsizetype found = para.indexOf(needle.text, from, needle.cs);
+    // Texts made for a search stay while they are few, so that the next
+    // search does not make them again.
+    if (found < 0 && !kept) {
+        if (m_keptChars + para.text.size() <= kKeptChars)
+            m_keptChars += para.text.size();
+        else
+            entry.flat.reset();
+    }
+    return found;
 }
 
 int DocumentEngine::indexOf(pugi::xml_node para) const
@@ -139,15 +262,15 @@ Position DocumentEngine::clamp(Position position) const
     const int index = indexOf(position.para);
     if (index < 0)
         return documentStart();
-    position.offset = std::clamp(position.offset, 0, int(m_paras[size_t(index)].text.size()));
+    position.offset = std::clamp(position.offset, 0, int(paragraph(index).text.size()));
     return position;
 }
 
 QString DocumentEngine::text() const
 {
     QStringList lines;
-    for (const Paragraph &para : paragraphs())
-        lines << para.text;
+    for (size_t i = 0; i < paragraphs().size(); ++i)
+        lines << paragraphText(int(i));
     return lines.join(u'\n');
 }
 
@@ -158,11 +281,11 @@ QString DocumentEngine::textBetween(Position from, Position to) const
     if (first < 0 || last < first)
         return {};
     if (first == last)
-        return m_paras[size_t(first)].text.mid(from.offset, to.offset - from.offset);
-    QStringList lines{m_paras[size_t(first)].text.mid(from.offset)};
+        return paragraph(first).text.mid(from.offset, to.offset - from.offset);
+    QStringList lines{paragraph(first).text.mid(from.offset)};
     for (int i = first + 1; i < last; ++i)
-        lines << m_paras[size_t(i)].text;
-    lines << m_paras[size_t(last)].text.left(to.offset);
+        lines << paragraphText(i);
+    lines << paragraph(last).text.left(to.offset);
     return lines.join(u'\n');
 }
 
@@ -175,16 +298,12 @@ bool DocumentEngine::locate(const QString &what, Qt::CaseSensitivity cs, Positio
     from = clamp(from);
     const int first = indexOf(from.para);
     const int count = int(paras.size());
-    const QString needle = cs == Qt::CaseSensitive ? what : Paragraph::lower(what);
-    quint64 needleChars[2] = {0, 0};
-    Paragraph::mark(Paragraph::lower(what), needleChars);
+    const Needle needle(what, cs);
     // From the selection to the end, then from the start up to the selection.
     for (int step = 0; step <= count; ++step) {
         const int index = (first + step) % count;
         const int begin = step == 0 ? from.offset : 0;
-        if (!paras[size_t(index)].mayHold(needleChars))
-            continue;
-        const qsizetype found = paras[size_t(index)].indexOf(needle, begin, cs);
+        const qsizetype found = find(index, needle, begin);
         if (found < 0 || (step == count && found >= from.offset))
             continue;
         start = {paras[size_t(index)].node, int(found)};
@@ -254,7 +373,7 @@ Position DocumentEngine::insertAt(Position at, const std::vector<Piece> &given)
     int index = indexOf(at.para);
     if (given.empty() || index < 0)
         return at;
-    const Paragraph &para = m_paras[size_t(index)];
+    Paragraph &para = flat(index);
     const std::vector<Piece> pieces = encodeBlanks(given, at.offset > 0 ? para.text[at.offset - 1] : QChar());
 
     // The new text goes into the text node of the character at the place,
@@ -284,6 +403,28 @@ Position DocumentEngine::insertAt(Position at, const std::vector<Piece> &given)
         holder = dialect->holderIn(para.node);
     }
 
+    // A text put into the text node at the place (what most replacements
+    // do): the flattened paragraph is brought up to date rather than made
+    // again.
+    if (hit && !hit->atom && pieces.size() == 1 && pieces.front().kind == PieceKind::Text) {
+        const QString &added = pieces.front().text;
+        QString text = nodeText(holder);
+        text.insert(offset, added);
+        dialect->setHolderText(holder, text);
+        const int count = int(added.size());
+        const QString lowered = Paragraph::lower(added);
+        para.text.insert(at.offset, added);
+        para.folded.insert(at.offset, lowered);
+        Paragraph::mark(lowered, para.chars);
+        m_paras[size_t(index)].chars[0] = para.chars[0];
+        m_paras[size_t(index)].chars[1] = para.chars[1];
+        const size_t hitIndex = size_t(hit - para.segments.data());
+        para.segments[hitIndex].length += count;
+        for (size_t i = hitIndex + 1; i < para.segments.size(); ++i)
+            para.segments[i].start += count;
+        return {para.node, at.offset + count};
+    }
+
     pugi::xml_node current = para.node;
     const int firstIndex = index;
     for (const Piece &piece : pieces) {
@@ -307,7 +448,7 @@ Position DocumentEngine::insertAt(Position at, const std::vector<Piece> &given)
             offset = 0;
             current = splitUp(dialect->leafOf(holder), current);
             ++index;
-            Paragraph added;
+            ParagraphEntry added;
             added.node = current;
             m_paras.insert(m_paras.begin() + index, std::move(added));
             break;
@@ -318,10 +459,10 @@ Position DocumentEngine::insertAt(Position at, const std::vector<Piece> &given)
         refresh(i);
     if (index > firstIndex)
         reindex();
-    for (const Segment &segment : m_paras[size_t(index)].segments)
+    for (const Segment &segment : flat(index).segments)
         if (segment.node == holder)
             return {current, segment.start + offset};
-    return {current, int(m_paras[size_t(index)].text.size())};
+    return {current, int(flat(index).text.size())};
 }
 
 void DocumentEngine::deleteIn(Paragraph &para, int from, int to)
@@ -350,12 +491,13 @@ void DocumentEngine::deleteRange(Position start, Position end)
     if (first < 0 || last < first || (first == last && start.offset >= end.offset))
         return;
     if (first == last) {
-        deleteIn(m_paras[size_t(first)], start.offset, end.offset);
-        refresh(first);
+        // Its flattened text is made again by replaceRange, once the
+        // emptied text elements are gone.
+        deleteIn(flat(first), start.offset, end.offset);
         return;
     }
-    Paragraph &head = m_paras[size_t(first)];
-    Paragraph &tail = m_paras[size_t(last)];
+    Paragraph &head = flat(first);
+    Paragraph &tail = flat(last);
     deleteIn(head, start.offset, int(head.text.size()));
     deleteIn(tail, 0, end.offset);
     for (int i = first + 1; i < last; ++i) {
@@ -393,7 +535,7 @@ Position DocumentEngine::replaceRange(Position start, Position end, const std::v
 
 void DocumentEngine::splitAt(int index, int offset)
 {
-    for (const Segment &segment : m_paras[size_t(index)].segments) {
+    for (const Segment &segment : flat(index).segments) {
         if (!segment.atom && segment.start < offset && offset < segment.start + segment.length) {
             dialect->splitHolder(segment.node, offset - segment.start);
             refresh(index);
@@ -410,12 +552,12 @@ void DocumentEngine::underline(Position start, Position end)
     const int last = indexOf(end.para);
     for (int i = first; i >= 0 && i <= last; ++i) {
         const int from = i == first ? start.offset : 0;
-        const int to = i == last ? end.offset : int(m_paras[size_t(i)].text.size());
+        const int to = i == last ? end.offset : int(flat(i).text.size());
         if (from >= to)
             continue;
         splitAt(i, to);
         splitAt(i, from);
-        dialect->underline(m_paras[size_t(i)], from, to);
+        dialect->underline(flat(i), from, to);
         dialect->removeEmptyText(m_paras[size_t(i)].node);
         refresh(i);
     }
@@ -433,7 +575,7 @@ Position DocumentEngine::markerPosition(pugi::xml_node marker, bool isEnd) const
             return documentStart();
         // Characters before the marker in document order.
         std::unordered_map<const void *, int> lengths;
-        for (const Segment &segment : paras[size_t(index)].segments)
+        for (const Segment &segment : paragraph(index).segments)
             lengths[segment.node.internal_object()] = segment.length;
         int offset = 0;
         std::vector<pugi::xml_node> stack;
@@ -474,7 +616,7 @@ Position DocumentEngine::markerPosition(pugi::xml_node marker, bool isEnd) const
     if (paras.empty())
         return {};
     if (isEnd && passed > 0)
-        return {paras[size_t(passed - 1)].node, int(paras[size_t(passed - 1)].text.size())};
+        return {paras[size_t(passed - 1)].node, int(paragraph(passed - 1).text.size())};
     const size_t index = std::min(size_t(passed), paras.size() - 1);
     return {paras[index].node, 0};
 }

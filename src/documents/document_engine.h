@@ -23,6 +23,7 @@ struct Segment
     bool atom = false;
 };
 
+// A paragraph's flattened text and where each piece of it is in the XML.
 struct Paragraph
 {
     pugi::xml_node node;
@@ -44,8 +45,11 @@ struct Paragraph
     static QString lower(const QString &text)
     {
         QString out(text.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = text[i].isSurrogate() ? text[i] : text[i].toLower();
+        QChar *to = out.data();
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            *to++ = u < 0x80 ? QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : c.isSurrogate() ? c : c.toLower();
+        }
         return out;
     }
     void fold()
@@ -54,16 +58,38 @@ struct Paragraph
         chars[0] = chars[1] = 0;
         mark(folded, chars);
     }
-    bool mayHold(const quint64 (&needle)[2]) const
-    {
-        return (chars[0] & needle[0]) == needle[0] && (chars[1] & needle[1]) == needle[1];
-    }
 
     // The needle is in lower case already when case is ignored.
     qsizetype indexOf(const QString &needle, qsizetype from, Qt::CaseSensitivity cs) const
     {
         return (cs == Qt::CaseSensitive ? text : folded).indexOf(needle, from);
     }
+};
+
+// A paragraph of the main text as the engine lists it. Its flattened text
+// is kept while the paragraph is worked on, and otherwise only while the
+// texts kept are few: a large document is not held a second and a third
+// time as UTF-16 text, it is flattened again where a search needs it.
+struct ParagraphEntry
+{
+    pugi::xml_node node;
+    quint64 chars[2] = {0, 0};  // as Paragraph::chars
+    mutable std::unique_ptr<Paragraph> flat;
+
+    bool mayHold(const quint64 (&needle)[2]) const
+    {
+        return (chars[0] & needle[0]) == needle[0] && (chars[1] & needle[1]) == needle[1];
+    }
+};
+
+// What a search looks for: the text (in lower case when case is ignored)
+// and the characters it needs a paragraph to hold.
+struct Needle
+{
+    Needle(const QString &what, Qt::CaseSensitivity cs);
+    QString text;
+    Qt::CaseSensitivity cs;
+    quint64 chars[2] = {0, 0};
 };
 
 struct Position
@@ -143,6 +169,9 @@ std::unique_ptr<Dialect> makeDocxDialect();
 
 QString nodeText(pugi::xml_node node);
 void setNodeText(pugi::xml_node node, const QString &text);
+// Appends what nodeText gives to text, without a string of its own;
+// returns the number of characters appended.
+qsizetype appendNodeText(QString &text, pugi::xml_node node);
 
 class DocumentEngine
 {
@@ -153,10 +182,24 @@ public:
     DocumentFormat format;
     DocumentPackage package;
     std::string mainPart;  // the part holding the text; empty for a flat file
+    QByteArray xml;        // that part's bytes, which doc points into
     pugi::xml_document doc;
     std::unique_ptr<Dialect> dialect;
 
-    const std::vector<Paragraph> &paragraphs() const;
+    // The paragraphs of the main text, in document order.
+    const std::vector<ParagraphEntry> &paragraphs() const
+    {
+        if (m_dirty)
+            rebuild();
+        return m_paras;
+    }
+    // The flattened paragraph, kept until the paragraph changes.
+    const Paragraph &paragraph(int index) const;
+    // The paragraph's text, not kept when it had to be made.
+    QString paragraphText(int index) const;
+    // Where the needle is in the paragraph from offset on, or -1; index
+    // comes from paragraphs(), unchanged since.
+    qsizetype find(int index, const Needle &needle, qsizetype from) const;
     int indexOf(pugi::xml_node para) const;
     QString text() const;
     QString textBetween(Position from, Position to) const;
@@ -188,7 +231,13 @@ private:
     void splitAt(int index, int offset);
     pugi::xml_node splitUp(pugi::xml_node leaf, pugi::xml_node top);
 
-    mutable std::vector<Paragraph> m_paras;
+    Paragraph &flat(int index) const;
+
+    mutable std::vector<ParagraphEntry> m_paras;
+    // Characters of the flattened texts kept for paragraphs no one is
+    // working on (made while listing or searching), up to a bound.
+    static constexpr qsizetype kKeptChars = 1 << 18;
+    mutable qsizetype m_keptChars = 0;
     mutable std::unordered_map<const void *, int> m_index;
     mutable bool m_dirty = true;
 };

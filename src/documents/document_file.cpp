@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 
-#include <sstream>
 
 namespace zelvar::documents {
 
@@ -17,20 +16,41 @@ constexpr const char *kOdtTemplate = "application/vnd.oasis.opendocument.text-te
 constexpr std::string_view kDocxDocument = "wordprocessingml.document.main+xml";
 constexpr std::string_view kDocxTemplate = "wordprocessingml.template.main+xml";
 
-void parse(pugi::xml_document &doc, const std::string &xml, const QString &path, const QString &part)
+void check(const pugi::xml_parse_result &result, const QString &path, const QString &part)
 {
-    const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
     if (!result)
         throw DocumentError(path, QStringLiteral("содержимое повреждено (часть %1, позиция %2)")
                                       .arg(part)
                                       .arg(qint64(result.offset)));
 }
 
-std::string serialize(const pugi::xml_document &doc)
+void parse(pugi::xml_document &doc, const QByteArray &xml, const QString &path, const QString &part)
 {
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    return out.str();
+    check(doc.load_buffer(xml.constData(), size_t(xml.size()), kParseOptions, pugi::encoding_utf8), path, part);
+}
+
+class SinkWriter final : public pugi::xml_writer
+{
+public:
+    explicit SinkWriter(const PartSink &sink) : m_sink(sink) {}
+    void write(const void *data, size_t size) override { m_sink(static_cast<const char *>(data), size); }
+
+private:
+    const PartSink &m_sink;
+};
+
+// The document as a part of the package, serialized while it is written.
+NewPart serialized(std::string name, const pugi::xml_document &doc)
+{
+    return {std::move(name), [&doc](const PartSink &sink) {
+                SinkWriter writer(sink);
+                doc.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+            }};
+}
+
+NewPart bytes(std::string name, std::string data, bool stored)
+{
+    return {std::move(name), [data = std::move(data)](const PartSink &sink) { sink(data.data(), data.size()); }, stored};
 }
 
 // The part the package's relationships name as the main document.
@@ -87,11 +107,10 @@ std::unique_ptr<DocumentFile> DocumentFile::open(const QString &path)
 {
     auto engine = std::make_unique<DocumentEngine>(path, DocumentPackage::read(path));
     DocumentPackage &package = engine->package;
-    std::string xml;
     QString part;
     if (!package.isZip()) {
         engine->format = DocumentFormat::FlatOdt;
-        xml = package.part({});
+        engine->xml = package.takeFlatText();
         part = QFileInfo(path).fileName();
     } else if (package.has("content.xml")) {
         engine->format = DocumentFormat::Odt;
@@ -103,10 +122,14 @@ std::unique_ptr<DocumentFile> DocumentFile::open(const QString &path)
         throw DocumentError(path, QStringLiteral("это не текстовый документ OpenDocument или Word"));
     }
     if (package.isZip()) {
-        xml = package.part(engine->mainPart);
+        engine->xml = package.part(engine->mainPart);
         part = QString::fromStdString(engine->mainPart);
     }
-    parse(engine->doc, xml, path, part);
+    // Parsed in place: the names and texts of the tree point into the bytes
+    // read, so the text of a large document is held once.
+    check(engine->doc.load_buffer_inplace(engine->xml.data(), size_t(engine->xml.size()), kParseOptions,
+                                          pugi::encoding_utf8),
+          path, part);
 
     const std::string_view root = engine->doc.document_element().name();
     const bool odf = engine->format != DocumentFormat::Docx;
@@ -148,18 +171,14 @@ int DocumentFile::replaceAll(const QString &what, const QString &with, Qt::CaseS
     if (what.isEmpty())
         return 0;
     int count = 0;
-    const QString needle = cs == Qt::CaseSensitive ? what : Paragraph::lower(what);
-    quint64 needleChars[2] = {0, 0};
-    Paragraph::mark(Paragraph::lower(what), needleChars);
+    const Needle needle(what, cs);
     for (size_t i = 0; i < e.paragraphs().size(); ++i) {
         qsizetype from = 0;
         for (;;) {
-            const Paragraph &para = e.paragraphs()[i];
-            if (!para.mayHold(needleChars))
-                break;
-            const qsizetype found = para.indexOf(needle, from, cs);
+            const qsizetype found = e.find(int(i), needle, from);
             if (found < 0)
                 break;
+            const Paragraph &para = e.paragraph(int(i));
             const auto pieces = parsePieces(with, para.text.mid(found, what.size()));
             const Position end = e.replaceRange({para.node, int(found)}, {para.node, int(found + what.size())}, pieces);
             ++count;
@@ -279,7 +298,7 @@ QString cellContent(const DocumentEngine &e, pugi::xml_node cell)
 {
     QStringList lines;
     for (pugi::xml_node para : e.cellParagraphs(cell))
-        lines << e.paragraphs()[size_t(e.indexOf(para))].text;
+        lines << e.paragraphText(e.indexOf(para));
     return lines.join(u'\n');
 }
 
@@ -338,7 +357,7 @@ void DocumentFile::setCellText(const TableCell &cell, const QString &text)
             return;
     }
     const pugi::xml_node last = paras.back();
-    e.replaceRange({paras.front(), 0}, {last, int(e.paragraphs()[size_t(e.indexOf(last))].text.size())},
+    e.replaceRange({paras.front(), 0}, {last, int(e.paragraph(e.indexOf(last)).text.size())},
                    parsePieces(text));
     e.selStart = e.clamp(e.selStart);
     e.selEnd = e.clamp(e.selEnd);
@@ -436,27 +455,25 @@ void DocumentEngine::save(const QString &target)
     if (format == DocumentFormat::FlatOdt) {
         if (asTemplate)
             doc.document_element().attribute("office:mimetype").set_value(*asTemplate ? kOdtTemplate : kOdtText);
-        writeWholeFile(target, QByteArray::fromStdString(serialize(doc)));
+        package.write(target, {serialized({}, doc)});
         return;
     }
-    std::map<std::string, std::string> parts{{mainPart, serialize(doc)}};
-    std::map<std::string, bool> stored;
+    std::vector<NewPart> parts{serialized(mainPart, doc)};
+    pugi::xml_document manifest;
+    pugi::xml_document types;
     if (asTemplate && format == DocumentFormat::Odt) {
         const char *mime = *asTemplate ? kOdtTemplate : kOdtText;
         if (package.has("mimetype") && package.part("mimetype") != mime) {
-            parts["mimetype"] = mime;
-            stored["mimetype"] = true;
+            parts.push_back(bytes("mimetype", mime, true));
             if (package.has("META-INF/manifest.xml")) {
-                pugi::xml_document manifest;
                 parse(manifest, package.part("META-INF/manifest.xml"), path, QStringLiteral("META-INF/manifest.xml"));
                 for (pugi::xml_node entry : manifest.document_element().children("manifest:file-entry"))
                     if (std::string_view(entry.attribute("manifest:full-path").value()) == "/")
                         entry.attribute("manifest:media-type").set_value(mime);
-                parts["META-INF/manifest.xml"] = serialize(manifest);
+                parts.push_back(serialized("META-INF/manifest.xml", manifest));
             }
         }
     } else if (asTemplate && package.has("[Content_Types].xml")) {
-        pugi::xml_document types;
         parse(types, package.part("[Content_Types].xml"), path, QStringLiteral("[Content_Types].xml"));
         const std::string partName = "/" + mainPart;
         bool changed = false;
@@ -473,9 +490,9 @@ void DocumentEngine::save(const QString &target)
             }
         }
         if (changed)
-            parts["[Content_Types].xml"] = serialize(types);
+            parts.push_back(serialized("[Content_Types].xml", types));
     }
-    package.write(target, parts, stored);
+    package.write(target, parts);
 }
 
 } // namespace zelvar::documents

@@ -3,15 +3,35 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
+
+class QFile;
+struct zip;
 
 namespace zelvar::documents {
 
+// Takes a part's bytes piece by piece.
+using PartSink = std::function<void(const char *data, size_t size)>;
+
+// A part written in place of the package's own, or added: write hands its
+// bytes to the sink it is given, while the package is being written, so
+// that a large part is never held whole as text.
+struct NewPart
+{
+    std::string name;
+    std::function<void(const PartSink &)> write;
+    bool stored = false;  // not compressed, as the ODF mimetype must be
+};
+
 // The file a document was read from: a zip package (ODT, DOCX) or one XML
-// file (flat ODT). Parts are read at open; saving copies the package with
-// the changed parts put in, so everything the engine does not touch
-// (images, styles, settings) is kept byte for byte.
+// file (flat ODT). Saving copies the package with the changed parts put
+// in, so everything the engine does not touch (images, styles, settings)
+// is kept byte for byte.
 class DocumentPackage
 {
 public:
@@ -19,25 +39,36 @@ public:
     static DocumentPackage read(const QString &path);
 
     bool isZip() const { return m_zip; }
-    const QByteArray &bytes() const { return m_bytes; }
     bool has(const std::string &name) const { return m_names.count(name) > 0; }
     // The part's bytes; throws DocumentError when it is missing or damaged.
-    std::string part(const std::string &name) const;
+    QByteArray part(const std::string &name) const;
+    // The bytes of a flat file, which the package gives up: saving one
+    // writes its single part anew.
+    QByteArray takeFlatText();
 
-    // Writes the package to path with the given parts replaced (parts named
-    // in stored are not compressed, as the ODF mimetype must be). The file
-    // appears whole or not at all. Throws DocumentError.
-    void write(const QString &path, const std::map<std::string, std::string> &parts,
-               const std::map<std::string, bool> &stored = {}) const;
+    // Writes the package to path with the given parts put in (a flat file:
+    // its one part). The file appears whole or not at all. Throws
+    // DocumentError.
+    void write(const QString &path, const std::vector<NewPart> &parts) const;
 
 private:
+    struct ZipCloser
+    {
+        void operator()(zip *archive) const;
+    };
+
     QString m_path;
     QByteArray m_bytes;
     bool m_zip = false;
     std::map<std::string, qint64> m_names;
+    // The package open for reading parts, over m_bytes.
+    std::unique_ptr<zip, ZipCloser> m_reader;
 };
 
-// Writes bytes to path through a temporary file in the same folder.
-void writeWholeFile(const QString &path, const QByteArray &bytes);
+// Writes a file at path through a temporary file in the same folder,
+// renamed over it when write has returned true: the file appears whole or
+// not at all, with the rights of the file it replaces (or the usual ones).
+// Throws DocumentError.
+void writeFileAtomically(const QString &path, const std::function<bool(QFile &file)> &write);
 
 } // namespace zelvar::documents

@@ -339,7 +339,11 @@ TEST_P(DocumentFileTest, ATemplateSavedAsADocumentBecomesOne)
     zip_fclose(file);
     if (!docx) {
         EXPECT_EQ(zip_get_name(zip, 0, 0), std::string("mimetype"));
+        EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);  // as ODF requires
     }
+    zip_stat_t text;
+    ASSERT_EQ(zip_stat(zip, docx ? "word/document.xml" : "content.xml", 0, &text), 0);
+    EXPECT_EQ(text.comp_method, ZIP_CM_DEFLATE);
     zip_discard(zip);
     if (docx) {
         EXPECT_NE(data.find("wordprocessingml.document.main+xml"), std::string::npos);
@@ -447,6 +451,79 @@ TEST(DocumentFileOpen, LettersWhoseLowerCaseIsLongerDoNotShiftTheReplacement)
     const auto doc = DocumentFile::open(path);
     EXPECT_EQ(doc->replaceAll(QStringLiteral("@Fio"), QStringLiteral("Иванов"), Qt::CaseInsensitive), 2);
     EXPECT_EQ(doc->text(), QStringLiteral("İİ Straße Иванов, Иванов."));
+}
+
+TEST(DocumentFileOpen, TextIsDecodedAsUtf8WhateverItsBytes)
+{
+    // Well-formed sequences of every length, and what is not well formed
+    // (a byte order mark, overlong, cut, stray and surrogate sequences, a
+    // code point past the last): each as QString::fromUtf8 reads it, and
+    // the text after it still found at the right place.
+    const char *cases[] = {"простой текст", "\xE2\x82\xAC 5", "\xF0\x9F\x98\x80!", "\xEF\xBB\xBF\xD0\xB0",
+                           "a\xC0\x80" "b", "\xE2\x82", "\x80\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bytes.fodt"));
+    for (const char *bytes : cases) {
+        SCOPED_TRACE(QByteArray(bytes).toHex().toStdString());
+        test::writeDocument(DocKind::FlatOdt, path,
+                            std::string("<text:p>") + bytes + "<text:span text:style-name=\"T1\">@X</text:span>!</text:p>");
+        const auto doc = DocumentFile::open(path);
+        EXPECT_EQ(doc->text(), QString::fromUtf8(bytes) + QStringLiteral("@X!"));
+        EXPECT_EQ(doc->replaceAll(QStringLiteral("@x"), QStringLiteral("значение"), Qt::CaseInsensitive), 1);
+        EXPECT_EQ(doc->text(), QString::fromUtf8(bytes) + QStringLiteral("значение!"));
+    }
+}
+
+TEST(DocumentFileOpen, ALargeDocumentIsFilledThroughout)
+{
+    // More text than the engine keeps flattened: the paragraphs it drops
+    // are searched and filled all the same.
+    std::string body;
+    const std::string filler(120, 'x');
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 500 == 7)
+            body += "<w:p><w:r><w:t xml:space=\"preserve\">Поле " + std::to_string(i) + ": @Po</w:t></w:r><w:r><w:t>le"
+                    + std::to_string(i) + "</w:t></w:r><w:r><w:t>.</w:t></w:r></w:p>";
+        body += "<w:p><w:r><w:t>" + filler + "</w:t></w:r></w:p>";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.docx"));
+    test::writeDocument(DocKind::Docx, path, body);
+    const auto doc = DocumentFile::open(path);
+    for (int i = 2507; i >= 7; i -= 500) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("@pole%1").arg(i);
+        EXPECT_TRUE(doc->find(name, Qt::CaseInsensitive));
+        EXPECT_EQ(doc->selectionText(), QStringLiteral("@Pole%1").arg(i));
+        EXPECT_EQ(doc->replaceAll(name, QStringLiteral("значение %1").arg(i), Qt::CaseInsensitive), 1);
+    }
+    const QString saved = dir.filePath(QStringLiteral("filled.docx"));
+    doc->saveAs(saved);
+    const QStringList lines = DocumentFile::open(saved)->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3006);
+    for (int i = 7, line = 7; i < 3000; i += 500, line += 501)
+        EXPECT_EQ(lines[line], QStringLiteral("Поле %1: значение %1.").arg(i));
+    EXPECT_EQ(lines.count(QString::fromStdString(filler)), 3000);
+}
+
+TEST(DocumentFileOpen, ASavedFileKeepsTheRightsOfTheFileItReplaces)
+{
+    QTemporaryDir dir;
+    for (const DocKind kind : {DocKind::Docx, DocKind::FlatOdt}) {
+        const QString path = dir.filePath(QStringLiteral("doc") + test::suffixOf(kind));
+        const QString target = dir.filePath(QStringLiteral("saved") + test::suffixOf(kind));
+        test::writeDocument(kind, path, kind == DocKind::Docx ? kDocxBody : kOdtBody);
+        const auto doc = DocumentFile::open(path);
+        doc->saveAs(target);
+        EXPECT_EQ(QFile::permissions(target) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+        doc->replaceAll(QStringLiteral("@FIO"), QStringLiteral("Иванов"), Qt::CaseInsensitive);
+        doc->saveAs(target);
+        EXPECT_EQ(QFile::permissions(target) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(DocumentFile::open(target)->text().contains(QStringLiteral("Гражданин Иванов")));
+    }
+    // The temporary files are gone.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST(DocumentFileOpen, AFailedSaveReportsAndKeepsTheOldFile)

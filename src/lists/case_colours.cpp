@@ -104,13 +104,25 @@ std::optional<CellColour> caseCellColour(const QString &field, const QVariant &v
     return std::nullopt;
 }
 
+std::optional<CellColour> journalCellColour(const QString &field, const QVariant &value)
+{
+    if (field.compare(QLatin1String("PR_PRINT_POST"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QString text = value.isValid() && !value.isNull() ? value.toString().trimmed() : QString();
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return fill(kRed);
+    if (text == QLatin1String("1"))
+        return fill(kLime);
+    return std::nullopt;
+}
+
 void CaseCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const DatasetModel *>(index.model());
     const Dataset *dataset = model ? model->dataset() : nullptr;
     std::optional<CellColour> colour;
     if (dataset && index.column() >= 0 && size_t(index.column()) < dataset->fields().size())
-        colour = caseCellColour(dataset->fields()[size_t(index.column())].name, index.data(Qt::EditRole));
+        colour = colourOf(dataset->fields()[size_t(index.column())].name, index.data(Qt::EditRole));
     if (!colour) {
         ui::GridItemDelegate::paint(painter, option, index);
         return;

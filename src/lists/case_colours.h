@@ -32,6 +32,10 @@ std::optional<CellColour> caseCellColour(const QString &field, const QVariant &v
 // The fields whose cells caseCellColour may colour.
 const QStringList &colouredCaseFields();
 
+// The journal of printed documents colours only its printed marks: red
+// when empty or 0, lime when "1", anything else drawn normally.
+std::optional<CellColour> journalCellColour(const QString &field, const QVariant &value);
+
 // Draws the case file's coloured cells from the row's values already
 // fetched; the field is looked up when painting, so the delegate stays
 // right when the navigator lays the columns out anew.
@@ -41,6 +45,26 @@ class CaseCellDelegate : public ui::GridItemDelegate
 public:
     using ui::GridItemDelegate::GridItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    virtual std::optional<CellColour> colourOf(const QString &field, const QVariant &value) const
+    {
+        return caseCellColour(field, value);
+    }
+};
+
+// The same drawing with the journal's colours.
+class JournalCellDelegate : public CaseCellDelegate
+{
+    Q_OBJECT
+public:
+    using CaseCellDelegate::CaseCellDelegate;
+
+protected:
+    std::optional<CellColour> colourOf(const QString &field, const QVariant &value) const override
+    {
+        return journalCellColour(field, value);
+    }
 };
 
 } // namespace zelvar::lists

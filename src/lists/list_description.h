@@ -11,7 +11,8 @@ namespace zelvar::lists {
 enum class ListFunctions {
     None,         // the analysis lists: the base window alone
     CaseFile,     // new and edit a case, the coloured cells
-    DocumentList  // deleting generated case documents
+    DocumentList,  // deleting generated case documents
+    Journal        // the journal's corrections of the marks, its coloured marks
 };
 
 // One list window of the register: everything that differs between the
@@ -31,6 +32,9 @@ struct ListDescription
     int frozenColumns = 0;
     QString statusText;          // the status bar's permanent text
     ListFunctions functions = ListFunctions::None;
+    // Made with its navigator once and only shown again afterwards, where
+    // the other lists return to their default setting on every opening.
+    bool navigatorOnce = false;
 };
 
 const std::vector<ListDescription> &listDescriptions();

@@ -68,6 +68,17 @@ TfList *openList(TfMain &main, const QString &className, const NavPreset &preset
         return nullptr;
     main.setUpdatesEnabled(false);
     auto *window = qobject_cast<TfList *>(main.child(className));
+    if (window && d->navigatorOnce && window->Nav && !preset) {
+        busy.release();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+            sub->show();
+            if (sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        }
+        window->show();
+        main.setUpdatesEnabled(true);
+        return window;
+    }
     if (!window) {
         window = new TfList(*d, *dm, TfFormStyle::Mode::MdiChild);
         QMdiSubWindow *sub = main.addChild(window);

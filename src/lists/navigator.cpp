@@ -740,7 +740,14 @@ void TNavigator::layoutGrid(const NavStatement &st)
         m_layout.emplace_back(st.columns[k].row, field);
         if (!st.columns[k].visible || !rec)
             continue;
-        const int width = rec->grColumnWidth > 0 ? m_gr->widthForCharacters(rec->grColumnWidth) : -1;
+        int width = rec->grColumnWidth > 0 ? m_gr->widthForCharacters(rec->grColumnWidth) : -1;
+        if (width > 0) {
+            // a narrow stored width still shows every word of the title
+            // whole: the title wraps between words, never inside one
+            const QFontMetrics metrics(m_gr->horizontalHeader()->font());
+            for (const QString &word : rec->title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                width = std::max(width, metrics.horizontalAdvance(word) + 12);
+        }
         columns << ui::DataGrid::Column{field, rec->title, width, true};
     }
     m_gr->setColumns(columns);

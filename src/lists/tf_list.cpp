@@ -5,6 +5,7 @@
 #include "data/display_format.h"
 #include "lists/case_colours.h"
 #include "lists/document_deletion.h"
+#include "lists/journal_corrections.h"
 #include "ui/dialogs.h"
 #include "ui/grid_row_selection.h"
 
@@ -69,6 +70,7 @@ TfList::TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QW
     switch (description.functions) {
     case lists::ListFunctions::CaseFile: buildCaseFile(); break;
     case lists::ListFunctions::DocumentList: buildDocumentList(); break;
+    case lists::ListFunctions::Journal: buildJournal(); break;
     case lists::ListFunctions::None: break;
     }
 }
@@ -122,6 +124,46 @@ void TfList::buildDocumentList()
     auto *menu = new QMenu(this);
     connect(addCommand(menu, QStringLiteral("Удалить"), "actDelete"), &QAction::triggered, this, &TfList::deleteDocuments);
     setFunctions(menu);
+}
+
+void TfList::buildJournal()
+{
+    auto *menu = new QMenu(this);
+    connect(addCommand(menu, QStringLiteral("Удалить признак печати"), "actClearPrinted"), &QAction::triggered, this,
+            &TfList::clearPrintedMarks);
+    menu->addSeparator();
+    connect(addCommand(menu, QStringLiteral("Удалить документ из журнала"), "actTakeOut"), &QAction::triggered, this,
+            &TfList::takeOutOfJournal);
+    setFunctions(menu);
+    // one case has several documents in the journal: a row is its case and
+    // its document together
+    grid()->setKeyField(QStringLiteral("ID+POST_DOC"));
+    grid()->setColumnDelegate(QStringLiteral("PR_PRINT_POST"),
+                              [](ui::DataGrid *g) { return new lists::JournalCellDelegate(g); });
+}
+
+void TfList::takeOutOfJournal()
+{
+    correctJournal(int(lists::JournalMark::Created));
+}
+
+void TfList::clearPrintedMarks()
+{
+    correctJournal(int(lists::JournalMark::Printed));
+}
+
+void TfList::correctJournal(int mark)
+{
+    bool agreed = false;
+    lists::JournalCorrections corrections(m_dm, [this, &agreed](const QString &question) {
+        agreed = ui::dialogs().askYesNo(this, question);
+        return agreed;
+    });
+    const QList<int> ticked = grid()->rowSelection()->rows();
+    corrections.clearMarks(lists::JournalMark(mark), ticked);
+    // the journal read again no longer holds the rows the ticks named
+    if (agreed && !ticked.isEmpty())
+        grid()->rowSelection()->clear();
 }
 
 bool TfList::eventFilter(QObject *watched, QEvent *event)

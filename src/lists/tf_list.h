@@ -41,6 +41,10 @@ public:
     // The case file's row detail: the documents of the current case below
     // the list.
     void showCaseDocuments(bool shown);
+    // The journal's "Удалить документ из журнала" and "Удалить признак
+    // печати": the ticked rows, or the current one when none is ticked.
+    void takeOutOfJournal();
+    void clearPrintedMarks();
     ui::DataGrid *caseDocumentsGrid() const { return m_caseDocuments; }
 
 protected:
@@ -49,6 +53,8 @@ protected:
 private:
     void buildCaseFile();
     void buildDocumentList();
+    void buildJournal();
+    void correctJournal(int mark);
 
     lists::ListDescription m_description;
     TDM &m_dm;

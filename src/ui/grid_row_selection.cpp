@@ -64,8 +64,19 @@ QVariant GridRowSelection::keyAt(int row) const
     Dataset *ds = dataset();
     if (!ds || row < 0 || row >= ds->rowCount())
         return QVariant();
-    const int field = ds->fieldIndex(m_keyField);
-    return field < 0 ? QVariant(row) : ds->value(row, field);
+    if (!m_keyField.contains(QLatin1Char('+'))) {
+        const int field = ds->fieldIndex(m_keyField);
+        return field < 0 ? QVariant(row) : ds->value(row, field);
+    }
+    // a key of several columns, for lists whose rows repeat a record's ID
+    QStringList parts;
+    for (const QString &name : m_keyField.split(QLatin1Char('+'))) {
+        const int field = ds->fieldIndex(name);
+        if (field < 0)
+            return QVariant(row);
+        parts << ds->value(row, field).toString();
+    }
+    return parts.join(QLatin1Char('\x1f'));
 }
 
 bool GridRowSelection::isChecked(int row) const

@@ -25,7 +25,8 @@ class GridRowSelection : public QObject
 public:
     explicit GridRowSelection(QAbstractItemView *view);
 
-    // The column whose values identify rows ("ID" unless told).
+    // The column whose values identify rows ("ID" unless told); several
+    // columns joined with "+" ("ID+POST_DOC") identify rows together.
     void setKeyField(const QString &field);
     const QString &keyField() const { return m_keyField; }
 

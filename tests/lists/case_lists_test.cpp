@@ -140,7 +140,7 @@ protected:
 // the navigator to the default setting.
 TEST_F(CaseListsTest, EveryListOpensByTheProtocolAndReopensWithItsDefaultSetting)
 {
-    ASSERT_EQ(listDescriptions().size(), 5u);
+    ASSERT_EQ(listDescriptions().size(), 6u);
     for (const ListDescription &d : listDescriptions()) {
         SCOPED_TRACE(d.className.toStdString());
         TfList *window = openList(*main, d.className);
@@ -169,8 +169,9 @@ TEST_F(CaseListsTest, EveryListOpensByTheProtocolAndReopensWithItsDefaultSetting
         EXPECT_EQ(openList(*main, d.className), window);
         EXPECT_EQ(main->children().count(window), 1);
         ASSERT_NE(window->Nav, nullptr);
-        EXPECT_EQ(window->Nav->core().conditionOf(row), QString());
-        EXPECT_EQ(window->Nav->core().valueOf(row), QString());
+        // the journal is only shown again, with the user's setting
+        EXPECT_EQ(window->Nav->core().conditionOf(row), d.navigatorOnce ? QString(cond::Equal) : QString());
+        EXPECT_EQ(window->Nav->core().valueOf(row), d.navigatorOnce ? QStringLiteral("-1") : QString());
         EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -78,18 +78,13 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
                         : document->format() == DocumentFormat::FlatOdt ? QStringLiteral("fodt")
                                                                         : QStringLiteral("odt");
     try {
+        // Written beside the target and moved over it whole, so that a
+        // failed write leaves the file that was there.
+        const QString part = path + QStringLiteral(".part");
+        QFile::remove(part);
         if (wanted == own) {
-            // Written beside the target and moved over it whole, so that a
-            // failed write leaves the file that was there.
-            const QString part = path + QStringLiteral(".part");
             document->saveAs(part);
-            QFile::remove(path);
-            if (!QFile::rename(part, path)) {
-                QFile::remove(part);
-                m_error = QStringLiteral("Не удалось записать файл ") + path;
-                return false;
-            }
-            return true;
+            return moveOver(part, path);
         }
         // Another format: the office suite converts the filled document.
         QTemporaryDir work;
@@ -102,22 +97,24 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
         const QStringList written = OfficeConvert::convert({filled}, wanted, work.path() + QStringLiteral("/out"), &m_error);
         if (written.isEmpty())
             return false;
-        const QString part = path + QStringLiteral(".part");
-        QFile::remove(part);
         if (!QFile::copy(written.first(), part)) {
             m_error = QStringLiteral("Не удалось записать файл ") + path;
             return false;
         }
-        QFile::remove(path);
-        if (!QFile::rename(part, path)) {
-            QFile::remove(part);
-            m_error = QStringLiteral("Не удалось записать файл ") + path;
-            return false;
-        }
-        return true;
+        return moveOver(part, path);
     } catch (const DocumentError &e) {
         m_error = e.message();
     }
+    return false;
+}
+
+bool CaseDocument::moveOver(const QString &part, const QString &path)
+{
+    QFile::remove(path);
+    if (QFile::rename(part, path))
+        return true;
+    QFile::remove(part);
+    m_error = QStringLiteral("Не удалось записать файл ") + path;
     return false;
 }
 

@@ -36,6 +36,10 @@ public:
     QString error() const { return m_error; }
 
 private:
+    // Moves the finished file over the target; false (error set) when it
+    // cannot.
+    bool moveOver(const QString &part, const QString &path);
+
     TDM &m_dm;
     QString m_error;
 };

@@ -140,7 +140,7 @@ public:
         copyAttributes(element, copy);
         return copy;
     }
-    void removeEmptyText(pugi::xml_node para) const override
+    bool removeEmptyText(pugi::xml_node para) const override
     {
         std::vector<pugi::xml_node> empty;
         std::vector<pugi::xml_node> stack{para};
@@ -155,6 +155,7 @@ public:
             }
         }
         removeAll(empty);
+        return !empty.empty();
     }
     bool collapsesBlanks() const override { return true; }
 
@@ -456,7 +457,7 @@ public:
         }
         return copy;
     }
-    void removeEmptyText(pugi::xml_node para) const override
+    bool removeEmptyText(pugi::xml_node para) const override
     {
         std::vector<pugi::xml_node> empty;
         std::vector<pugi::xml_node> stack{para};
@@ -475,6 +476,7 @@ public:
             }
         }
         removeAll(empty);
+        return !empty.empty();
     }
     bool collapsesBlanks() const override { return false; }
 
@@ -682,31 +684,40 @@ private:
 
     void walk(Paragraph &para, pugi::xml_node node) const
     {
-        for (pugi::xml_node child : node.children()) {
-            if (named(child, "w:r")) {
-                for (pugi::xml_node item : child.children()) {
-                    if (named(item, "w:t")) {
+        // Each element's name is looked at once: flattening is most of the
+        // work of filling a template.
+        const auto is = [](const char *name, const char *wanted) { return std::strcmp(name, wanted) == 0; };
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const char *name = child.name();
+            if (is(name, "w:r")) {
+                for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
+                    if (item.type() != pugi::node_element)
+                        continue;
+                    const char *itemName = item.name();
+                    if (is(itemName, "w:t")) {
                         pugi::xml_node text = item.first_child();
                         if (text.type() != pugi::node_pcdata)
                             continue;
                         const int start = int(para.text.size());
                         para.segments.push_back({text, start, int(appendNodeText(para.text, text)), false});
-                    } else if (named(item, "w:tab")) {
+                    } else if (is(itemName, "w:tab")) {
                         addAtom(para, item, u'\t');
-                    } else if (named(item, "w:br")) {
+                    } else if (is(itemName, "w:br")) {
                         const std::string_view type = item.attribute("w:type").value();
                         addAtom(para, item, type.empty() || type == "textWrapping" ? u'\v' : u'\f');
-                    } else if (named(item, "w:cr")) {
+                    } else if (is(itemName, "w:cr")) {
                         addAtom(para, item, u'\v');
-                    } else if (named(item, "w:noBreakHyphen")) {
+                    } else if (is(itemName, "w:noBreakHyphen")) {
                         addAtom(para, item, QChar(0x2011));
                     }
                 }
-            } else if (named(child, "w:sdt")) {
+            } else if (is(name, "w:sdt")) {
                 walk(para, child.child("w:sdtContent"));
-            } else if (named(child, "w:hyperlink") || named(child, "w:smartTag") || named(child, "w:customXml")
-                       || named(child, "w:ins") || named(child, "w:moveTo") || named(child, "w:fldSimple")
-                       || named(child, "w:dir") || named(child, "w:bdo")) {
+            } else if (is(name, "w:hyperlink") || is(name, "w:smartTag") || is(name, "w:customXml")
+                       || is(name, "w:ins") || is(name, "w:moveTo") || is(name, "w:fldSimple") || is(name, "w:dir")
+                       || is(name, "w:bdo")) {
                 walk(para, child);
             }
         }

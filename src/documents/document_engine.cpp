@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 
@@ -19,64 +21,76 @@ void setNodeText(pugi::xml_node node, const QString &text)
     node.set_value(text.toUtf8().constData());
 }
 
+namespace {
+
+// Decodes well-formed UTF-8 into out, which has room for as many units as
+// there are bytes; returns the end of what was written, or null where a
+// sequence is not well formed.
+char16_t *decodeWellFormed(const unsigned char *in, const unsigned char *end, char16_t *out)
+{
+    const auto follows = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    while (in < end) {
+        const unsigned c = *in;
+        if (c < 0x80) {
+            *out++ = char16_t(c);
+            ++in;
+        } else if (c >= 0xC2 && c <= 0xDF && end - in >= 2 && follows(in[1])) {
+            *out++ = char16_t(((c & 0x1F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (c >= 0xE0 && c <= 0xEF && end - in >= 3 && follows(in[1]) && follows(in[2])) {
+            const unsigned u = ((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F);
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF))
+                return nullptr;
+            *out++ = char16_t(u);
+            in += 3;
+        } else if (c >= 0xF0 && c <= 0xF4 && end - in >= 4 && follows(in[1]) && follows(in[2]) && follows(in[3])) {
+            const char32_t u = ((c & 0x07) << 18) | ((in[1] & 0x3F) << 12) | ((in[2] & 0x3F) << 6) | (in[3] & 0x3F);
+            if (u < 0x10000 || u > 0x10FFFF)
+                return nullptr;
+            *out++ = QChar::highSurrogate(u);
+            *out++ = QChar::lowSurrogate(u);
+            in += 4;
+        } else {
+            return nullptr;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 qsizetype appendNodeText(QString &text, pugi::xml_node node)
 {
     const char *utf8 = node.value();
-    const qsizetype length = qsizetype(std::strlen(utf8));
-    const qsizetype before = text.size();
+    const size_t length = std::strlen(utf8);
     const auto *in = reinterpret_cast<const unsigned char *>(utf8);
-    const auto *end = in + length;
-    const auto follows = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     // Well-formed text is decoded here, as it is in every paragraph of
     // every document; a byte order mark or a malformed sequence is left to
     // QString::fromUtf8, whose ways with them are the rule.
-    bool wellFormed = !(length >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF);
-    if (wellFormed) {
-        text.resize(before + length);  // never more UTF-16 units than bytes
-        char16_t *out = reinterpret_cast<char16_t *>(text.data()) + before;
-        while (in < end) {
-            const unsigned c = *in;
-            if (c < 0x80) {
-                *out++ = char16_t(c);
-                ++in;
-            } else if (c >= 0xC2 && c <= 0xDF && end - in >= 2 && follows(in[1])) {
-                *out++ = char16_t(((c & 0x1F) << 6) | (in[1] & 0x3F));
-                in += 2;
-            } else if (c >= 0xE0 && c <= 0xEF && end - in >= 3 && follows(in[1]) && follows(in[2])) {
-                const unsigned u = ((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F);
-                if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) {
-                    wellFormed = false;
-                    break;
-                }
-                *out++ = char16_t(u);
-                in += 3;
-            } else if (c >= 0xF0 && c <= 0xF4 && end - in >= 4 && follows(in[1]) && follows(in[2]) && follows(in[3])) {
-                const char32_t u = ((c & 0x07) << 18) | ((in[1] & 0x3F) << 12) | ((in[2] & 0x3F) << 6) | (in[3] & 0x3F);
-                if (u < 0x10000 || u > 0x10FFFF) {
-                    wellFormed = false;
-                    break;
-                }
-                *out++ = QChar::highSurrogate(u);
-                *out++ = QChar::lowSurrogate(u);
-                in += 4;
-            } else {
-                wellFormed = false;
-                break;
-            }
+    if (!(length >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF)) {
+        char16_t small[256];
+        std::unique_ptr<char16_t[]> large;
+        char16_t *buffer = length <= std::size(small) ? small : (large = std::make_unique<char16_t[]>(length)).get();
+        if (const char16_t *end = decodeWellFormed(in, in + length, buffer)) {
+            text.append(QStringView(buffer, end - buffer));
+            return end - buffer;
         }
-        if (wellFormed) {
-            text.resize(out - reinterpret_cast<char16_t *>(text.data()));
-            return text.size() - before;
-        }
-        text.resize(before);
     }
-    text += QString::fromUtf8(utf8, length);
+    const qsizetype before = text.size();
+    text += QString::fromUtf8(utf8, qsizetype(length));
     return text.size() - before;
 }
 
 std::vector<Piece> parsePieces(const QString &text, const QString &found)
 {
     std::vector<Piece> pieces;
+    // Most texts written into a document are plain.
+    const auto isCode = [](QChar c) { return c == u'^' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\t'; };
+    if (std::none_of(text.begin(), text.end(), isCode)) {
+        if (!text.isEmpty())
+            pieces.push_back({PieceKind::Text, text});
+        return pieces;
+    }
     QString run;
     const auto flush = [&] {
         if (!run.isEmpty())
@@ -315,8 +329,6 @@ bool DocumentEngine::locate(const QString &what, Qt::CaseSensitivity cs, Positio
 
 std::vector<Piece> DocumentEngine::encodeBlanks(const std::vector<Piece> &pieces, QChar before) const
 {
-    if (!dialect->collapsesBlanks())
-        return pieces;
     // A blank after a blank, or at the start of a paragraph, would be
     // dropped by a reader; it is written as a spaces element instead.
     std::vector<Piece> out;
@@ -374,7 +386,10 @@ Position DocumentEngine::insertAt(Position at, const std::vector<Piece> &given)
     if (given.empty() || index < 0)
         return at;
     Paragraph &para = flat(index);
-    const std::vector<Piece> pieces = encodeBlanks(given, at.offset > 0 ? para.text[at.offset - 1] : QChar());
+    std::vector<Piece> encoded;
+    if (dialect->collapsesBlanks())
+        encoded = encodeBlanks(given, at.offset > 0 ? para.text[at.offset - 1] : QChar());
+    const std::vector<Piece> &pieces = dialect->collapsesBlanks() ? encoded : given;
 
     // The new text goes into the text node of the character at the place,
     // so it takes that character's formatting.
@@ -484,17 +499,35 @@ void DocumentEngine::deleteIn(Paragraph &para, int from, int to)
     }
 }
 
-void DocumentEngine::deleteRange(Position start, Position end)
+bool DocumentEngine::deleteRange(Position start, Position end)
 {
     const int first = indexOf(start.para);
     const int last = indexOf(end.para);
     if (first < 0 || last < first || (first == last && start.offset >= end.offset))
-        return;
+        return true;
     if (first == last) {
-        // Its flattened text is made again by replaceRange, once the
-        // emptied text elements are gone.
-        deleteIn(flat(first), start.offset, end.offset);
-        return;
+        Paragraph &para = flat(first);
+        const int from = start.offset;
+        const int to = end.offset;
+        bool followed = true;
+        for (const Segment &segment : para.segments) {
+            const int cut = std::min(to, segment.start + segment.length) - std::max(from, segment.start);
+            if (cut > 0 && (segment.atom || cut == segment.length))
+                followed = false;
+        }
+        deleteIn(para, from, to);
+        if (!followed)
+            return false;
+        // Text taken out of text nodes that keep some: the flattened
+        // paragraph follows rather than being made again.
+        para.text.remove(from, to - from);
+        para.folded.remove(from, to - from);
+        for (Segment &segment : para.segments) {
+            const int cut = std::max(0, std::min(to, segment.start + segment.length) - std::max(from, segment.start));
+            segment.start -= std::clamp(segment.start, from, to) - from;
+            segment.length -= cut;
+        }
+        return true;
     }
     Paragraph &head = flat(first);
     Paragraph &tail = flat(last);
@@ -513,6 +546,7 @@ void DocumentEngine::deleteRange(Position start, Position end)
     }
     tail.node.parent().remove_child(tail.node);
     m_dirty = true;
+    return false;
 }
 
 Position DocumentEngine::replaceRange(Position start, Position end, const std::vector<Piece> &pieces)
@@ -523,13 +557,12 @@ Position DocumentEngine::replaceRange(Position start, Position end, const std::v
     const Position inserted = insertAt(start, pieces);
     if (sameParagraph)
         end = {inserted.para, inserted.offset + (end.offset - start.offset)};
-    deleteRange(inserted, end);
+    const bool followed = deleteRange(inserted, end);
     const int first = indexOf(start.para);
     const int last = indexOf(inserted.para);
-    for (int i = first; i >= 0 && i <= last; ++i) {
-        dialect->removeEmptyText(m_paras[size_t(i)].node);
-        refresh(i);
-    }
+    for (int i = first; i >= 0 && i <= last; ++i)
+        if (dialect->removeEmptyText(m_paras[size_t(i)].node) || !followed || first != last)
+            refresh(i);
     return inserted;
 }
 

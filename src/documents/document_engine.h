@@ -135,7 +135,8 @@ public:
     // A copy of the element without its content but with its properties,
     // placed right after it.
     virtual pugi::xml_node cloneEmpty(pugi::xml_node element) const = 0;
-    virtual void removeEmptyText(pugi::xml_node para) const = 0;
+    // Whether there was any to remove.
+    virtual bool removeEmptyText(pugi::xml_node para) const = 0;
     // Whether blanks must be written as elements where they would collapse.
     virtual bool collapsesBlanks() const = 0;
     // Underlines the segments of [from, to), split at both ends already.
@@ -226,7 +227,9 @@ private:
     void reindex() const;
     std::vector<Piece> encodeBlanks(const std::vector<Piece> &pieces, QChar before) const;
     Position insertAt(Position at, const std::vector<Piece> &pieces);
-    void deleteRange(Position start, Position end);
+    // True when the flattened paragraph still describes it (a deletion
+    // inside one paragraph's text nodes, none of them emptied).
+    bool deleteRange(Position start, Position end);
     void deleteIn(Paragraph &para, int from, int to);
     void splitAt(int index, int offset);
     pugi::xml_node splitUp(pugi::xml_node leaf, pugi::xml_node top);

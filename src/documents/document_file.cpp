@@ -173,6 +173,8 @@ int DocumentFile::replaceAll(const QString &what, const QString &with, Qt::CaseS
     int count = 0;
     const Needle needle(what, cs);
     for (size_t i = 0; i < e.paragraphs().size(); ++i) {
+        if (!e.paragraphs()[i].mayHold(needle.chars))
+            continue;
         qsizetype from = 0;
         for (;;) {
             const qsizetype found = e.find(int(i), needle, from);

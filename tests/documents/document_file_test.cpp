@@ -146,6 +146,24 @@ TEST_P(DocumentFileTest, PlaceholdersCutIntoRunsAreReplacedAndKeptOnSave)
     EXPECT_TRUE(DocumentFile::open(m_path)->text().contains(QStringLiteral("@Data_Post")));
 }
 
+TEST_P(DocumentFileTest, TextsOfOneParagraphAreReplacedOneAfterAnother)
+{
+    // Each replacement lengthens or shortens the paragraph; what follows
+    // it is still found and replaced where it now is.
+    const auto replace = [this](const char *what, const char *with) {
+        return m_doc->replaceAll(QString::fromUtf8(what), QString::fromUtf8(with), Qt::CaseInsensitive);
+    };
+    EXPECT_EQ(replace("@FIO", "Петров-Водкин Кузьма"), 1);
+    EXPECT_EQ(replace("@Telephon", "1"), 1);
+    EXPECT_EQ(replace("Петров-Водкин ", ""), 1);
+    EXPECT_EQ(replace("кузьма", "К. С."), 1);
+    EXPECT_EQ(replace("телефон 1", "тел. 22-33"), 1);
+    EXPECT_EQ(lines()[1], QStringLiteral("Гражданин К. С., тел. 22-33."));
+    ASSERT_TRUE(m_doc->find(QStringLiteral("С., тел"), Qt::CaseSensitive));
+    EXPECT_EQ(m_doc->selectionText(), QStringLiteral("С., тел"));
+    EXPECT_EQ(reopened()->text(), m_doc->text());
+}
+
 TEST_P(DocumentFileTest, ReplacementTakesTheFormattingOfThePlaceholdersFirstCharacter)
 {
     m_doc->replaceAll(QStringLiteral("@Data_Post"), QStringLiteral("13.12.2026"), Qt::CaseInsensitive);

@@ -44,17 +44,23 @@ struct Paragraph
     // write two for one), so offsets hold in both texts.
     static QString lower(const QString &text)
     {
-        QString out(text.size(), Qt::Uninitialized);
+        QString out;
+        lower(text, out);
+        return out;
+    }
+    // Into out, whose buffer is reused.
+    static void lower(const QString &text, QString &out)
+    {
+        out.resize(text.size());
         QChar *to = out.data();
         for (const QChar c : text) {
             const char16_t u = c.unicode();
             *to++ = u < 0x80 ? QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : c.isSurrogate() ? c : c.toLower();
         }
-        return out;
     }
     void fold()
     {
-        folded = lower(text);
+        lower(text, folded);
         chars[0] = chars[1] = 0;
         mark(folded, chars);
     }

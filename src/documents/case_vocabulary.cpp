@@ -80,18 +80,16 @@ QString plainAmount(const Decimal &amount)
 }
 
 // The receipt's amount: two decimals, empty for none or zero.
-QString receiptAmount(const QVariant &v)
+QString receiptAmount(const std::optional<Decimal> &amount)
 {
-    const auto amount = moneyOf(v);
     if (!amount || amount->toString(2) == QLatin1String("0.00"))
         return {};
     return plainAmount(*amount);
 }
 
 // The letters' amount, as the Russian currency format writes it.
-QString currencyAmount(const QVariant &v)
+QString currencyAmount(const std::optional<Decimal> &amount)
 {
-    const auto amount = moneyOf(v);
     if (!amount)
         return {};
     const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -423,7 +421,8 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@obst_smjag"), at("COMENT_PREKR").toString());
     v.set(QStringLiteral("@Obosnov_Vozvr"), at("OBOSNOV_VOZVR").toString());
 
-    const QString fine = moneyOf(at("SUMM_SHTRAF")) ? plainAmount(*moneyOf(at("SUMM_SHTRAF"))) : QString();
+    const std::optional<Decimal> amount = moneyOf(at("SUMM_SHTRAF"));
+    const QString fine = amount ? plainAmount(*amount) : QString();
     const QVariant punishment = at("VID_NAKAZAN");
     const bool protocol = m_kind == 7;
     QString wording;
@@ -441,8 +440,7 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@UIN"), text("UIN"));
 
     const bool receipt = m_kind == 12;
-    v.set(QStringLiteral("@Summ_Shtraf"), receipt ? receiptAmount(at("SUMM_SHTRAF")) : currencyAmount(at("SUMM_SHTRAF")));
-    const auto amount = moneyOf(at("SUMM_SHTRAF"));
+    v.set(QStringLiteral("@Summ_Shtraf"), receipt ? receiptAmount(amount) : currencyAmount(amount));
     v.set(QStringLiteral("@Summ_prop"), amount ? text::sumInWords(*amount).value_or(QString()) : QString());
     v.set(QStringLiteral("@Vid_Doc"), text("VID_DOC"));
     const QVariant motion = at("PR_HODAT");

@@ -1,5 +1,7 @@
 #include "documents/office_convert.h"
 
+#include "documents/word_session.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +23,7 @@ QString OfficeConvert::program()
 {
     const QString configured = qEnvironmentVariable("ZELVAR_SOFFICE");
     if (!configured.isEmpty())
-        return QStandardPaths::findExecutable(configured).isEmpty() && !QFileInfo(configured).isExecutable()
-                   ? QString()
-                   : configured;
+        return IsWordInstalled(configured) ? configured : QString();
     for (const char *name : {"soffice", "libreoffice"}) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())

@@ -1,11 +1,9 @@
 #include "documents/case_document.h"
 
 #include "data/data_module.h"
-#include "documents/case_vocabulary.h"
+#include "documents/document_printer.h"
 #include "documents/document_file.h"
 #include "documents/office_convert.h"
-#include "documents/template_catalog.h"
-#include "documents/template_filler.h"
 #include "text/dates.h"
 
 #include <QDir>
@@ -27,39 +25,14 @@ CaseDocument::CaseDocument(TDM &dm) : m_dm(dm) {}
 std::unique_ptr<DocumentFile> CaseDocument::fill(const QVariant &caseId, int kind)
 {
     m_error.clear();
-    const auto kindRow = m_dm.readRecord(QStringLiteral("dSP_Vid_Doc_Delo"),
-                                         QStringLiteral("select ID from SP_VID_DOC_DELO where ID = :ID"),
-                                         {{QStringLiteral("ID"), kind}});
-    if (!kindRow || kindRow->isEmpty()) {
-        m_error = QStringLiteral("Документ не найден!");
-        return nullptr;
-    }
-    CaseVocabulary vocabulary(m_dm);
-    if (!vocabulary.load(caseId, kind, &m_error))
-        return nullptr;
-
-    TemplateCatalog catalog(m_dm);
-    const QString templateFile = catalog.templateFile(kind, vocabulary.category(), &m_error);
-    if (templateFile.isEmpty())
-        return nullptr;
-
-    try {
-        std::unique_ptr<DocumentFile> document = DocumentFile::open(templateFile);
-        TemplateFiller filler(*document);
-        // Tables and lists before the placeholders: their markers are
-        // placeholders too.
-        filler.fillRows(QStringLiteral("@Rass_Docum"), vocabulary.examinedDocuments());
-        filler.fillRows(QStringLiteral("@Naim_Doc_Delo"), vocabulary.caseDocuments(), QStringLiteral("@pnd"));
-        filler.fillCommission(vocabulary.commission());
-        filler.fill(vocabulary.values(), CaseVocabulary::placeholdersLeftWhenMissing());
-        filler.underline(vocabulary.underlinedBookmarks());
-        return document;
-    } catch (const DocumentError &e) {
-        m_error = e.message();
-    } catch (const text::TextError &e) {
-        m_error = e.message();
-    }
-    return nullptr;
+    DocumentPrinter printer(m_dm);
+    PrintRequest request;
+    request.caseId = caseId;
+    request.kind = kind;
+    std::unique_ptr<DocumentFile> document = printer.render(request);
+    if (!document)
+        m_error = printer.error();
+    return document;
 }
 
 bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)

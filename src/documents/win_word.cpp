@@ -20,6 +20,12 @@ WordError WordError::wrapped(const QString &head, const QString &reason)
 TWinWord::TWinWord() = default;
 TWinWord::~TWinWord() = default;
 
+DocumentFile &TWinWord::adoptDoc(std::unique_ptr<DocumentFile> document)
+{
+    m_document = std::move(document);
+    return *m_document;
+}
+
 DocumentFile &TWinWord::NewDoc(const QString &templatePath)
 {
     try {

@@ -45,6 +45,8 @@ public:
     // Opens the template as a new document in place of any earlier one.
     // A file that cannot be read throws WordError with the reason.
     DocumentFile &NewDoc(const QString &templatePath);
+    // Takes a document already filled (by the renderer) as the new one.
+    DocumentFile &adoptDoc(std::unique_ptr<DocumentFile> document);
     int Documents_Count() const { return m_document ? 1 : 0; }
     // Null before NewDoc.
     DocumentFile *ActiveDocument() const { return m_document.get(); }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+namespace zelvar {
+class TDM;
+}
+
+namespace zelvar::documents {
+
+class DocumentFile;
+
+// The values a card page hands to a printing procedure, by the procedure's
+// argument names (D_Opred, FIO_Opred, tempD_Opred_Istreb, ...): texts as
+// the user typed or chose them, dates "dd.MM.yyyy" (a date and time
+// "dd.MM.yyyy HH:mm"), times "HH:mm". The title page takes D_Begin_Delo and
+// D_End_Delo the same way.
+using PrintArguments = QVariantMap;
+
+// What to print: the document of a kind for a case, in the list form (every
+// date and number from the case as stored) or the card form (the page's
+// values over them).
+struct PrintRequest
+{
+    QVariant caseId;
+    int kind = -1;                         // SP_VID_DOC_DELO.ID
+    std::optional<PrintArguments> card;    // nullopt: the list form
+    // The case document whose rows the procedure reads (postponement,
+    // compelled appearance, revision); empty: the first of the kind.
+    QVariant documentId;
+};
+
+// The one renderer of the output documents: finds the template of the
+// kind for the case's offender category and fills it by the kind's recipe.
+// Writes nothing to the database.
+class DocumentPrinter
+{
+public:
+    enum class Failure {
+        None,
+        NoRecipe,         // the kind is not printed ("Документ не найден!")
+        NoCase,           // "Дело не найдено!" or the database refused
+        NoTemplateRow,    // the template list has no row for kind and category
+        NoTemplateFile,   // the row's file is not in the templates folder
+        Render,           // the template could not be read, a declension failed
+    };
+
+    explicit DocumentPrinter(TDM &dm);
+    ~DocumentPrinter();
+
+    // Whether the kind has a printing recipe, and whether the case file
+    // prints it (the list form).
+    static bool canPrint(int kind);
+    static bool hasListForm(int kind);
+
+    // The filled document; null with failure() and error() (the user's
+    // message) set.
+    std::unique_ptr<DocumentFile> render(const PrintRequest &request);
+
+    Failure failure() const { return m_failure; }
+    QString error() const { return m_error; }
+    // The template the last render used (or looked for).
+    QString templateFile() const { return m_templateFile; }
+
+private:
+    std::unique_ptr<DocumentFile> fail(Failure failure, const QString &message);
+
+    TDM &m_dm;
+    Failure m_failure = Failure::None;
+    QString m_error;
+    QString m_templateFile;
+};
+
+} // namespace zelvar::documents

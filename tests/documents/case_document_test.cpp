@@ -305,7 +305,12 @@ TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissi
     EXPECT_EQ(document.error(), TemplateCatalog::fileNotFoundMessage(QStringLiteral("post_nakaz_fl.odt")));
     EXPECT_TRUE(document.error().contains(QStringLiteral("\"post_nakaz_fl.odt\"")));
 
-    const int kindWithoutRows = 10;  // the seed has no template for it
+    // A kind that is not printed at all, and a printed kind whose rows the
+    // secretary removed from the template list.
+    EXPECT_EQ(document.fill(id, 10), nullptr);
+    EXPECT_EQ(document.error(), QStringLiteral("Документ не найден!"));
+    const int kindWithoutRows = 1;
+    ASSERT_TRUE(dm->execWrite(QStringLiteral("test"), QStringLiteral("delete from TEMPLET where ID_VID_DOC_DELO = 1")));
     EXPECT_EQ(document.fill(id, kindWithoutRows), nullptr);
     EXPECT_EQ(document.error(), TemplateCatalog::rowNotFoundMessage());
 

@@ -72,7 +72,7 @@ std::unique_ptr<DocumentFile> DocumentPrinter::render(const PrintRequest &reques
         filler.fillRows(QStringLiteral("@Rass_Docum"), vocabulary.examinedDocuments());
         filler.fillRows(QStringLiteral("@Naim_Doc_Delo"), vocabulary.caseDocuments(), QStringLiteral("@pnd"));
         filler.fillCommission(vocabulary.commission());
-        filler.fill(vocabulary.values(), CaseVocabulary::placeholdersLeftWhenMissing());
+        filler.fill(vocabulary.values(), CaseVocabulary::placeholdersLeftWhenMissing() + request.kept);
         filler.underline(vocabulary.underlinedBookmarks());
         return document;
     } catch (const DocumentError &e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -33,6 +34,10 @@ struct PrintRequest
     // The case document whose rows the procedure reads (postponement,
     // compelled appearance, revision); empty: the first of the kind.
     QVariant documentId;
+    // Placeholders left in the document for the caller to fill afterwards
+    // (TemplateFiller::fill): a number that is drawn only once the document
+    // has been made, so that a failed render wastes none.
+    QStringList kept;
 };
 
 // The one renderer of the output documents: finds the template of the

@@ -132,7 +132,7 @@ int CaseVocabulary::category() const
 
 bool CaseVocabulary::hasDocument() const { return !m_document.isEmpty(); }
 
-bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error)
+bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error, const QVariant &documentId)
 {
     m_kind = kind;
     const QString refused = QStringLiteral("Ошибка чтения данных дела из базы данных.");
@@ -193,8 +193,11 @@ bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error)
             "left join SP_ORG UOO on UOO.ID = UO.ID_SP_ORG left join SP_DOLGN_ORG UOD on UOD.ID = UO.ID_SP_DOLGN_ORG "
             "left join OTVOD OV on OV.ID_DOC_DELO = D.ID left join SPISOK_ADMK OVA on OVA.ID = OV.ID_SP_ADMK "
             "left join OPRED_ISPRAVLEN IP_ on IP_.ID_DOC_DELO = D.ID "
-            "where D.ID_REG = :ID_REG and D.TIP_DOC = :KIND and D.PR_OTMENA is null order by D.ID"),
-        {{QStringLiteral("ID_REG"), caseId}, {QStringLiteral("KIND"), kind}});
+            "where D.ID_REG = :ID_REG and D.TIP_DOC = :KIND and D.PR_OTMENA is null "
+            "and (D.ID = :DOC_ID or :ANY_DOC = 1) order by D.ID"),
+        {{QStringLiteral("ID_REG"), caseId}, {QStringLiteral("KIND"), kind},
+         {QStringLiteral("DOC_ID"), documentId.isValid() && !documentId.isNull() ? documentId.toLongLong() : 0},
+         {QStringLiteral("ANY_DOC"), documentId.isValid() && !documentId.isNull() ? 0 : 1}});
     const auto params = m_dm.readRecords(QStringLiteral("dParams"), QStringLiteral("select NAME, VALUE_PARAM from PARAMS"));
     const auto examined = m_dm.readRecords(
         QStringLiteral("dDoc_Rass"),
@@ -328,11 +331,9 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
             return familyIo.isEmpty() ? QString() : text::padeg::fioFS(familyIo, male, padeg);
         });
 
-    const QString birth = dateText(at("DATA_ROJDEN"));
     const bool marked = isDecision(m_kind) || m_kind == 1 || m_kind == 4 || m_kind == 6 || m_kind == 11 || m_kind == 17
                         || m_kind == 21 || m_kind == 25;
-    v.set(QStringLiteral("@dtr_mr"), text::joinNonEmpty({marked && !birth.isEmpty() ? birth + QStringLiteral("г.р.") : birth, text("M_ROJDEN")},
-                                            QStringLiteral(", ")));
+    v.set(QStringLiteral("@dtr_mr"), birthDatePlace(marked));
     v.set(QStringLiteral("@m_rojden"), text("M_ROJDEN").isEmpty() ? QStringLiteral("не установлено") : text("M_ROJDEN"));
 
     const QString home = text("ADRESSMG") + (text("DOMTEL").isEmpty() ? QString() : QStringLiteral(", тел.") + text("DOMTEL"));
@@ -378,6 +379,13 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
         else if (punishment.toInt() == 2)
             v.set(QStringLiteral("@pr_vina_vp"), QStringLiteral("не ") + guilt);
     }
+}
+
+QString CaseVocabulary::birthDatePlace(bool marked) const
+{
+    const QString birth = dateText(at("DATA_ROJDEN"));
+    return text::joinNonEmpty({marked && !birth.isEmpty() ? birth + QStringLiteral("г.р.") : birth, text("M_ROJDEN")},
+                              QStringLiteral(", "));
 }
 
 void CaseVocabulary::addEntityValues(PlaceholderValues &v) const

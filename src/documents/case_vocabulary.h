@@ -29,10 +29,11 @@ class CaseVocabulary
 public:
     explicit CaseVocabulary(TDM &dm);
 
-    // Reads the case and its document of kind (the first one not
-    // cancelled; none is fine). False with error set to the user's message
-    // when the case is not there or the database refused.
-    bool load(const QVariant &caseId, int kind, QString *error);
+    // Reads the case and its document of kind (the one with documentId, or
+    // the first one not cancelled; none is fine). False with error set to
+    // the user's message when the case is not there or the database
+    // refused.
+    bool load(const QVariant &caseId, int kind, QString *error, const QVariant &documentId = {});
 
     int category() const;            // NARUSHEN, -1 when empty
     bool hasDocument() const;        // the case has a document of the kind
@@ -61,6 +62,11 @@ public:
     // bailiffs' office, revision, unit) or whose value may be unknown: left
     // in the document then, for the secretary to see.
     static QStringList placeholdersLeftWhenMissing();
+    // "@dtr_mr": the birth date, marked with "г.р." or plain, and place.
+    QString birthDatePlace(bool marked) const;
+    // The legal entity's own correspondent account ("@ks" where the
+    // payee's bank is not printed).
+    QString entityKs() const { return text("KS"); }
     // The bookmarks whose alternative words apply to this case.
     QStringList underlinedBookmarks() const;
 

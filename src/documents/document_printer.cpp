@@ -3,27 +3,218 @@
 #include "data/data_module.h"
 #include "documents/case_vocabulary.h"
 #include "documents/document_file.h"
+#include "documents/print_recipes.h"
 #include "documents/template_catalog.h"
 #include "documents/template_filler.h"
 #include "reference/template_files.h"
 #include "text/dates.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace zelvar::documents {
 
 namespace {
 
-bool isPrintedKind(int kind)
+const QString kChooseFromList = QStringLiteral("Выбор из списка");
+
+bool isNull(const QVariant &v) { return !v.isValid() || v.isNull(); }
+
+// A date typed on a page: "dd.MM.yyyy", perhaps with a time after it.
+QDate typedDate(const QVariant &value)
 {
-    switch (kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
-    case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 21: case 22:
-    case 23: case 24: case 25: case 26: case 28:
-        return true;
-    default:
-        return false;
+    if (value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime)
+        return value.toDate();
+    const QString text = value.toString().trimmed();
+    return parseDate(text.left(10)).value_or(QDate());
+}
+
+QTime typedTime(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QTime || value.metaType().id() == QMetaType::QDateTime)
+        return value.toTime();
+    return QTime::fromString(value.toString().trimmed().right(5), QStringLiteral("HH:mm"));
+}
+
+QDate caseDate(const QVariantMap &row, const QString &column)
+{
+    const QVariant v = row.value(column);
+    return isNull(v) ? QDate() : v.toDate();
+}
+
+void setDateGroup(PlaceholderValues &v, const QDate &date, const char *day, const char *month, const char *year)
+{
+    const DateParts parts = dateParts(date);
+    v.assign(QString::fromLatin1(day), parts.day);
+    v.assign(QString::fromLatin1(month), parts.month);
+    v.assign(QString::fromLatin1(year), parts.year);
+}
+
+// The values of one render: the vocabulary's, with what the recipe and the
+// card's arguments put over them, cut down to what the recipe replaces.
+class RecipeValues
+{
+public:
+    // The placeholders of keep are left for the caller.
+    RecipeValues(const PrintRecipe &recipe, const CaseVocabulary &vocabulary, int kind, const std::optional<PrintArguments> &card,
+                 const QStringList &keep)
+        : m_recipe(recipe), m_vocabulary(vocabulary), m_kind(kind), m_card(card),
+          m_caseRow(vocabulary.caseRow()), m_values(vocabulary.values()), m_keep(keep)
+    {
     }
+
+    // Throws text::TextError when a declension the recipe needs fails.
+    PlaceholderValues build(QStringList *kept)
+    {
+        const bool card = m_card.has_value();
+        const QStringList wanted = m_recipe.placeholders(m_vocabulary.category(), card);
+        addDates();
+        addBirth();
+        addArticle();
+        // "@KS" and "@ks" are one placeholder: the payee's bank's account
+        // where the recipe prints the payee, else the legal entity's own.
+        if (!containsCi(wanted, QStringLiteral("@Naim_Bank")) && containsCi(wanted, QStringLiteral("@ks")))
+            m_values.assign(QStringLiteral("@ks"), m_vocabulary.entityKs());
+        if (card)
+            addArguments();
+        else if (m_recipe.membersClearedInList && m_vocabulary.category() == 0) {
+            m_values.assign(QStringLiteral("@User_AdmK"), QString());
+            m_values.assign(QStringLiteral("@User_rp_AdmK"), QString());
+        }
+        addBlanks();
+
+        // What the recipe does not replace stays whole in the document: a
+        // shorter placeholder must not eat its beginning.
+        QSet<QString> wantedUpper;
+        for (const QString &p : wanted)
+            wantedUpper.insert(p.toUpper());
+        for (const QString &p : m_values.ordered())
+            if (!wantedUpper.contains(p.toUpper())) {
+                m_values.remove(p);
+                kept->append(p);
+            }
+        for (const QString &p : m_keep)
+            m_values.remove(p);
+        *kept += m_keep;
+        return m_values;
+    }
+
+private:
+    static bool containsCi(const QStringList &list, const QString &text) { return list.contains(text, Qt::CaseInsensitive); }
+
+    void addDates()
+    {
+        const bool card = m_card.has_value();
+        QString column = card ? m_recipe.cardDate
+                              : (m_vocabulary.category() == 0 && !m_recipe.entityListDate.isEmpty() ? m_recipe.entityListDate
+                                                                                                     : m_recipe.listDate);
+        if (!column.isEmpty())
+            setDateGroup(m_values, caseDate(m_caseRow, column), "@dp", "@mes", "@year");
+    }
+
+    void addBirth()
+    {
+        const bool marked = m_recipe.birthMarked || (m_card.has_value() && m_recipe.birthMarkedInCard);
+        m_values.assign(QStringLiteral("@dtr_mr"), m_vocabulary.birthDatePlace(marked));
+    }
+
+    void addArticle()
+    {
+        const bool found = !isNull(m_caseRow.value(QStringLiteral("ST_ID")));
+        const QString name = m_caseRow.value(QStringLiteral("ST_SOCR")).toString().trimmed();
+        const QString placeholder = QStringLiteral("@stat_narush");
+        switch (m_recipe.articleRule) {
+        case ArticleRule::NameOrEmpty:
+            if (found && name.isEmpty())
+                m_keep << placeholder;
+            else
+                m_values.assign(placeholder, name);
+            break;
+        case ArticleRule::NameOrKeep:
+            if (name.isEmpty())
+                m_keep << placeholder;
+            else
+                m_values.assign(placeholder, name);
+            break;
+        case ArticleRule::FoundOrKeep:
+            if (found)
+                m_values.assign(placeholder, name);
+            else
+                m_keep << placeholder;
+            break;
+        }
+    }
+
+    void addArguments()
+    {
+        const PrintArguments &args = *m_card;
+        for (const RecipeArgument &a : m_recipe.arguments) {
+            if (!args.contains(a.argument))
+                continue;
+            const QVariant value = args.value(a.argument);
+            switch (a.use) {
+            case ArgumentUse::Text:
+                m_values.assign(a.placeholder, value.toString());
+                break;
+            case ArgumentUse::DateGroup:
+                setDateGroup(m_values, typedDate(value), "@dp", "@mes", "@year");
+                break;
+            case ArgumentUse::HearingDate:
+                setDateGroup(m_values, typedDate(value), "@dp_r", "@mes_r", "@year_r");
+                break;
+            case ArgumentUse::HearingTime:
+                m_values.assign(QStringLiteral("@time"), formatTime(typedTime(value)));
+                break;
+            case ArgumentUse::ShortDate:
+                m_values.assign(a.placeholder, formatDate(typedDate(value)));
+                break;
+            case ArgumentUse::DateTime: {
+                const QDate date = typedDate(value);
+                const QTime time = typedTime(value);
+                m_values.assign(a.placeholder, time.isValid() ? formatDateTime(QDateTime(date, time)) : formatDate(date));
+                break;
+            }
+            case ArgumentUse::PayerAddress:
+                addPayerAddress(value.toString().trimmed());
+                break;
+            }
+        }
+    }
+
+    // The address chosen on the page, with the home telephone; a legal
+    // entity's receipt and covering letter keep its legal address.
+    void addPayerAddress(const QString &chosen)
+    {
+        if (chosen.isEmpty() || chosen == kChooseFromList)
+            return;
+        if (m_vocabulary.category() == 0 && (m_kind == 12 || m_kind == 28))
+            return;
+        const QString phone = m_caseRow.value(QStringLiteral("DOMTEL")).toString().trimmed();
+        m_values.assign(QStringLiteral("@adrmg"), phone.isEmpty() ? chosen : chosen + QStringLiteral(", тел.") + phone);
+    }
+
+    void addBlanks()
+    {
+        const bool card = m_card.has_value();
+        for (const RecipeBlank &b : m_recipe.blanks) {
+            const int spaces = card ? b.cardSpaces : b.listSpaces;
+            if (spaces > 0 && m_values.contains(b.placeholder) && m_values.value(b.placeholder).isEmpty())
+                m_values.assign(b.placeholder, QString(spaces, QLatin1Char(' ')));
+        }
+    }
+
+    const PrintRecipe &m_recipe;
+    const CaseVocabulary &m_vocabulary;
+    int m_kind;
+    const std::optional<PrintArguments> &m_card;
+    const QVariantMap &m_caseRow;
+    PlaceholderValues m_values;
+    QStringList m_keep;
+};
+
+QString argument(const std::optional<PrintArguments> &card, const QString &name)
+{
+    return card && !name.isEmpty() ? card->value(name).toString() : QString();
 }
 
 } // namespace
@@ -31,11 +222,12 @@ bool isPrintedKind(int kind)
 DocumentPrinter::DocumentPrinter(TDM &dm) : m_dm(dm) {}
 DocumentPrinter::~DocumentPrinter() = default;
 
-bool DocumentPrinter::canPrint(int kind) { return isPrintedKind(kind); }
+bool DocumentPrinter::canPrint(int kind) { return printRecipe(kind) != nullptr; }
 
 bool DocumentPrinter::hasListForm(int kind)
 {
-    return kind == 0 || kind == 7 || kind == 8 || kind == 12 || kind == 13;
+    const PrintRecipe *recipe = printRecipe(kind);
+    return recipe && recipe->listForm;
 }
 
 std::unique_ptr<DocumentFile> DocumentPrinter::fail(Failure failure, const QString &message)
@@ -50,12 +242,21 @@ std::unique_ptr<DocumentFile> DocumentPrinter::render(const PrintRequest &reques
     m_failure = Failure::None;
     m_error.clear();
     m_templateFile.clear();
-    if (!canPrint(request.kind))
-        return fail(Failure::NoRecipe, QStringLiteral("Документ не найден!"));
+    const PrintRecipe *recipe = printRecipe(request.kind);
+    if (!recipe) {
+        // A kind of the directory that has no printed form is told by name.
+        const auto kind = m_dm.readRecord(QStringLiteral("dSP_Vid_Doc_Delo"),
+                                          QStringLiteral("select NAME from SP_VID_DOC_DELO where ID = :ID"),
+                                          {{QStringLiteral("ID"), request.kind}});
+        if (!kind || kind->isEmpty())
+            return fail(Failure::NoRecipe, QStringLiteral("Документ не найден!"));
+        return fail(Failure::NoRecipe, QStringLiteral("Для документа \"") + kind->value(QStringLiteral("NAME")).toString().trimmed()
+                                           + QStringLiteral("\" печатная форма не предусмотрена."));
+    }
 
     CaseVocabulary vocabulary(m_dm);
     QString error;
-    if (!vocabulary.load(request.caseId, request.kind, &error))
+    if (!vocabulary.load(request.caseId, request.kind, &error, request.documentId))
         return fail(Failure::NoCase, error);
 
     TemplateCatalog catalog(m_dm);
@@ -69,10 +270,24 @@ std::unique_ptr<DocumentFile> DocumentPrinter::render(const PrintRequest &reques
     try {
         std::unique_ptr<DocumentFile> document = DocumentFile::open(m_templateFile);
         TemplateFiller filler(*document);
-        filler.fillRows(QStringLiteral("@Rass_Docum"), vocabulary.examinedDocuments());
-        filler.fillRows(QStringLiteral("@Naim_Doc_Delo"), vocabulary.caseDocuments(), QStringLiteral("@pnd"));
-        filler.fillCommission(vocabulary.commission());
-        filler.fill(vocabulary.values(), CaseVocabulary::placeholdersLeftWhenMissing() + request.kept);
+        // Tables and lists before the placeholders: their markers are
+        // placeholders too.
+        if (recipe->table == RecipeTable::Examined)
+            filler.fillRows(QStringLiteral("@Rass_Docum"), vocabulary.examinedDocuments());
+        if (recipe->table == RecipeTable::Inventory) {
+            const auto documents = vocabulary.caseDocuments();
+            filler.fillRows(QStringLiteral("@Naim_Doc_Delo"), documents, QStringLiteral("@pnd"));
+            if (documents.isEmpty())
+                filler.fillRows(QStringLiteral("@Rass_Docum"), {});
+        }
+        if (recipe->commission)
+            filler.fillCommission(vocabulary.commission(argument(request.card, recipe->chairman),
+                                                        argument(request.card, recipe->secretary),
+                                                        argument(request.card, recipe->deputy)));
+        QStringList kept = CaseVocabulary::placeholdersLeftWhenMissing();
+        RecipeValues values(*recipe, vocabulary, request.kind, request.card, request.kept);
+        const PlaceholderValues filled = values.build(&kept);
+        filler.fill(filled, kept);
         filler.underline(vocabulary.underlinedBookmarks());
         return document;
     } catch (const DocumentError &e) {

@@ -48,7 +48,7 @@ class DocumentPrinter
 public:
     enum class Failure {
         None,
-        NoRecipe,         // the kind is not printed ("Документ не найден!")
+        NoRecipe,         // no such kind ("Документ не найден!"), or it is not printed
         NoCase,           // "Дело не найдено!" or the database refused
         NoTemplateRow,    // the template list has no row for kind and category
         NoTemplateFile,   // the row's file is not in the templates folder

@@ -2,6 +2,8 @@
 // replacements, tables, the commission's lists, the vocabulary's values for
 // a case, and the messages of a missing kind, template row or file.
 #include "documents/case_document.h"
+#include "documents/document_printer.h"
+#include "documents/print_recipes.h"
 #include "documents/case_vocabulary.h"
 #include "documents/document_file.h"
 #include "documents/document_fixture.h"
@@ -11,6 +13,8 @@
 #include "support/test_database.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -308,25 +312,149 @@ TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissi
     // A kind that is not printed at all, and a printed kind whose rows the
     // secretary removed from the template list.
     EXPECT_EQ(document.fill(id, 10), nullptr);
-    EXPECT_EQ(document.error(), QStringLiteral("Документ не найден!"));
+    EXPECT_TRUE(document.error().endsWith(QStringLiteral("\" печатная форма не предусмотрена."))) << document.error().toStdString();
     const int kindWithoutRows = 1;
+    const auto rows = dm->readRecords(QStringLiteral("test"), QStringLiteral("select * from TEMPLET where ID_VID_DOC_DELO = 1"));
+    ASSERT_TRUE(rows && !rows->isEmpty());
     ASSERT_TRUE(dm->execWrite(QStringLiteral("test"), QStringLiteral("delete from TEMPLET where ID_VID_DOC_DELO = 1")));
     EXPECT_EQ(document.fill(id, kindWithoutRows), nullptr);
     EXPECT_EQ(document.error(), TemplateCatalog::rowNotFoundMessage());
+    for (QVariantMap row : *rows) {  // the other tests print the kind
+        row.remove(QStringLiteral("ID"));
+        insert(QStringLiteral("TEMPLET"), row);
+    }
 
     test::writeDocument(DocKind::Odt, templates + QStringLiteral("/post_nakaz_fl.odt"),
                         para("ПОСТАНОВЛЕНИЕ № @post от @dp@mes @year г.") +
                             para("<text:bookmark-start text:name=\"gr_ka1\"/>гражданка<text:bookmark-end text:name=\"gr_ka1\"/> "
-                                 "@narushit признана @pr_vina_vp.") +
-                            table({{"1", "@Rass_Docum"}}));
+                                 "@narushit_ip: @vid_nakazan"));
     auto filled = document.fill(id, 8);
     ASSERT_NE(filled, nullptr) << document.error().toStdString();
-    EXPECT_EQ(filled->text(), QStringLiteral("ПОСТАНОВЛЕНИЕ № П-9 от 6 августа 2026 г.\n"
-                                             "гражданка Смирнова Анна Сергеевна признана виновной.\n1\n"));
+    // The case file's decision is dated with the case's decision date.
+    EXPECT_EQ(filled->text(), QStringLiteral("ПОСТАНОВЛЕНИЕ № П-9 от 5 августа 2026 г.\n"
+                                             "гражданка Смирнова Анна Сергеевна: штрафа в размере 1521,30 руб."));
 
     EXPECT_FALSE(document.write(id, 8, localFolder + QStringLiteral("/out.txt")));
     EXPECT_TRUE(document.write(id, 8, localFolder + QStringLiteral("/out.odt"))) << document.error().toStdString();
     EXPECT_EQ(DocumentFile::open(localFolder + QStringLiteral("/out.odt"))->text(), filled->text());
+}
+
+// Every placeholder of every shipped template is one its kind's recipe
+// replaces (or a table's marker): a template and its recipe that drift
+// apart leave "@..." in the secretary's document.
+TEST_F(CaseDocumentTest, EveryShippedTemplateIsCoveredByItsKindsRecipe)
+{
+    const auto rows = dm->readRecords(QStringLiteral("test"), QStringLiteral("select ID_VID_DOC_DELO, NARUSHEN, FILE_NAME from TEMPLET"));
+    ASSERT_TRUE(rows && rows->size() >= 72);
+    const QStringList tableMarkers{"@Rass_Docum", "@pnd", "@Naim_Doc_Delo", "@D_Doc_Delo", "@N_Doc_Delo"};
+    const QRegularExpression placeholder(QStringLiteral("@[A-Za-z0-9_]+"));
+    for (const QVariantMap &row : *rows) {
+        const int kind = row.value(QStringLiteral("ID_VID_DOC_DELO")).toInt();
+        const int category = row.value(QStringLiteral("NARUSHEN")).toInt();
+        const QString file = row.value(QStringLiteral("FILE_NAME")).toString().trimmed();
+        SCOPED_TRACE(file.toStdString());
+        const PrintRecipe *recipe = printRecipe(kind);
+        ASSERT_NE(recipe, nullptr);
+        const QStringList known = recipe->placeholders(category, true) + recipe->placeholders(category, false) + tableMarkers;
+        const auto document = DocumentFile::open(QStringLiteral(ZELVAR_TEMPLATES_DIR "/") + file);
+        for (const auto &m : placeholder.globalMatch(document->text()))
+            EXPECT_TRUE(known.contains(m.captured(), Qt::CaseInsensitive)) << m.captured().toStdString();
+    }
+    // Each kind is printed by one recipe.
+    QMap<int, bool> kinds;
+    for (const PrintRecipe &recipe : printRecipes())
+        for (int kind : recipe.kinds)
+            EXPECT_FALSE(std::exchange(kinds[kind], true)) << kind;
+}
+
+class PrintedDocumentTest : public CaseDocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        CaseDocumentTest::SetUp();
+        for (const QFileInfo &file : QDir(QStringLiteral(ZELVAR_TEMPLATES_DIR)).entryInfoList({QStringLiteral("*.odt")}))
+            QFile::copy(file.filePath(), templates + QLatin1Char('/') + file.fileName());
+    }
+
+    QString print(int caseId, int kind, std::optional<PrintArguments> card = std::nullopt, QStringList kept = {})
+    {
+        DocumentPrinter printer(*dm);
+        PrintRequest request;
+        request.caseId = caseId;
+        request.kind = kind;
+        request.card = std::move(card);
+        request.kept = std::move(kept);
+        const auto document = printer.render(request);
+        EXPECT_NE(document, nullptr) << printer.error().toStdString();
+        return document ? document->text() : QString();
+    }
+};
+
+TEST_F(PrintedDocumentTest, TheCardFormPutsThePagesValuesOverTheCases)
+{
+    const int id = makeCase();
+    const QString list = print(id, 0);
+    EXPECT_TRUE(list.contains(QStringLiteral("5 августа 2026"))) << list.toStdString();   // the case's hearing
+    EXPECT_TRUE(list.contains(QStringLiteral("ул. Мира, 1, тел.22-33-44")));
+    EXPECT_FALSE(list.contains(QLatin1Char('@'))) << list.toStdString();
+
+    const QString card = print(id, 0,
+                               PrintArguments{{"D_Opred", "01.09.2026"}, {"D_Rass", "15.09.2026"}, {"T_Rass", "14:30"},
+                                              {"Adress_Plat", QStringLiteral("ул. Ленина, 5")},
+                                              {"FIO_Opred", QStringLiteral("Председателев П.П.")}, {"FIO_Izv", QStringLiteral("Выбор из списка")}});
+    for (const char *expected : {"1 сентября 2026", "15 сентября 2026", "14:30", "ул. Ленина, 5, тел.22-33-44",
+                                 "Смирновой Анны Сергеевны"})
+        EXPECT_TRUE(card.contains(QString::fromUtf8(expected))) << expected << "\n" << card.toStdString();
+    EXPECT_FALSE(card.contains(QStringLiteral("ул. Мира")));
+    EXPECT_FALSE(card.contains(QLatin1Char('@'))) << card.toStdString();
+
+    // A number drawn after the render is left for the caller.
+    EXPECT_TRUE(print(id, 0, std::nullopt, {QStringLiteral("@nn_izv")}).contains(QStringLiteral("@nn_izv")));
+}
+
+TEST_F(PrintedDocumentTest, EveryKindPrintsForAWomanFinedWithNoPlaceholderLeft)
+{
+    setParam(QStringLiteral("PR_SHOW_USER_KOMISS"), QStringLiteral("1"));
+    const int id = makeCase();
+    const QString longText = QStringLiteral("Длинное описание правонарушения. ").repeated(55) + QStringLiteral("\nВторой абзац.");
+    test::run(*other, QStringLiteral("update REG_POST set SOSTNARUSHEN = :T where ID = :ID"),
+              {{QStringLiteral("T"), longText}, {QStringLiteral("ID"), id}});
+    for (const PrintRecipe &recipe : printRecipes())
+        for (int kind : recipe.kinds) {
+            SCOPED_TRACE(kind);
+            const QString text = print(id, kind);
+            // placeholders of rows the case does not have stay for the
+            // secretary to see; everything else is filled
+            QString rest = text;
+            for (const QString &p : CaseVocabulary::placeholdersLeftWhenMissing() + QStringList{"@stat_narush", "@N_FSSP"})
+                rest.remove(p, Qt::CaseInsensitive);
+            EXPECT_FALSE(rest.contains(QLatin1Char('@'))) << rest.toStdString();
+        }
+    const QString decision = print(id, 8);
+    EXPECT_TRUE(decision.contains(QStringLiteral("Длинное описание правонарушения. ").repeated(55).trimmed()));
+    EXPECT_TRUE(decision.contains(QStringLiteral("Прогулов П.П.(отсутств.)"))) << decision.toStdString();
+    EXPECT_TRUE(decision.contains(QStringLiteral("Смирновой Анны Сергеевны")));
+    EXPECT_TRUE(decision.contains(QStringLiteral("штрафа в размере 1521,30 руб.")));
+}
+
+TEST_F(PrintedDocumentTest, TheArticleRulesAndBlanksOfEachProcedure)
+{
+    const int id = makeCase();
+    // An article without a short name: the call to the hearing and the
+    // postponement keep the placeholder, the request for materials prints
+    // the empty name.
+    const int unnamed = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("Статья без краткого имени")}});
+    test::run(*other, QStringLiteral("update REG_POST set ID_SP_ST = :S, NOMER_POST = null, DATA_POST = null where ID = :ID"),
+              {{QStringLiteral("S"), unnamed}, {QStringLiteral("ID"), id}});
+    EXPECT_TRUE(print(id, 0).contains(QStringLiteral("@stat_narush")));
+    EXPECT_TRUE(print(id, 2).contains(QStringLiteral("@stat_narush")));
+    EXPECT_FALSE(print(id, 1).contains(QStringLiteral("@stat_narush")));
+    // No decision yet: the termination of execution leaves room to write
+    // its number and date by hand.
+    const QString termination = print(id, 21, PrintArguments{{"tempD_Post_Prekr_Ispoln", "02.10.2026"}});
+    EXPECT_TRUE(termination.contains(QString(12, QLatin1Char(' ')))) << termination.toStdString();
+    EXPECT_TRUE(termination.contains(QStringLiteral("2 октября 2026")));
 }
 
 } // namespace

@@ -114,7 +114,7 @@ expect_refusal() {
     passed=$((passed + 1))
   fi
 }
-expect_refusal "a kind without a template" "Файл шаблона документа не найден!" --print-document 10 --case 1
+expect_refusal "a kind that is not printed" "печатная форма не предусмотрена" --print-document 10 --case 1
 expect_refusal "a missing case" "Дело не найдено!" --print-document 8 --case 999999
 expect_refusal "a missing kind" "Документ не найден!" --print-document 999 --case 1
 

@@ -493,7 +493,9 @@ void CaseVocabulary::addOfficialValues(PlaceholderValues &v) const
     const QString full = fullName(text("FAM_U"), text("NAME_U"), text("OTCH_U"));
     const QString initials = initial(text("NAME_U")) + initial(text("OTCH_U"));
     v.setComputed(QStringLiteral("@upolnom_rp"), [stored, full, initials] {
-        QString official = !stored.isEmpty() ? stored : full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 5));
+        // The stored surname is the genitive, and so is the one declined
+        // here: the templates write "за подписью должностного лица ...".
+        QString official = !stored.isEmpty() ? stored : full.isEmpty() ? QString() : surnameOf(text::padeg::fioFSAS(full, 2));
         if (!official.isEmpty() && !initials.isEmpty())
             official += QLatin1Char(' ') + initials;
         return official;

@@ -262,7 +262,7 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
         {"@vid_nakazan", "штрафа в размере 1521,30 руб."},
         {"@Summ_prop", "одна тысяча пятьсот двадцать один рубль 30 копеек"},
         {"@stat_narush", "ст. 3.2"},
-        {"@upolnom_rp", "Кузнецовым О.П."},
+        {"@upolnom_rp", "Кузнецова О.П."},
         {"@podrazdelen_rp", "Отдела муниципального контроля"},
         {"@User_AdmK", "Членов Иван Иванович"},
         {"@Nom_Opred", "П-9"},

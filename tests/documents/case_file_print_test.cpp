@@ -6,6 +6,8 @@
 #include "app/form_style.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
 #include "documents/case_file_print.h"
 #include "documents/document_file.h"
 #include "documents/document_fixture.h"
@@ -256,6 +258,28 @@ TEST_F(CaseFilePrintTest, ADocumentThatCannotBeShownSetsNoPrintedFlagButKeepsThe
     ASSERT_EQ(print(0), CaseFilePrint::Result::Printed);
     EXPECT_EQ(noticeCounter(), before + 1);
     EXPECT_EQ(column(id, "NOMER_IZV").toInt(), number);
+    EXPECT_EQ(flagsSet(id), (QStringList{QStringLiteral("PR_DOC_OPRED_IZV"), QStringLiteral("PR_PRINT_OPRED_IZV")}));
+}
+
+TEST_F(CaseFilePrintTest, ACaseHeldByAnotherWorkstationGetsNoNumberAndShowsNothing)
+{
+    const int id = makeCase();
+    fb::Transaction holder(*other, fb::TransactionOptions::concurrencyWrite());
+    fb::Statement hold(*other, holder, QStringLiteral("update REG_POST set FAM = FAM where ID = :ID"));
+    hold.setParam(QStringLiteral("ID"), id);
+    hold.execute(holder);
+
+    EXPECT_EQ(print(0), CaseFilePrint::Result::Failed);
+    EXPECT_EQ(dialogs.shown().size(), 1);  // the database's refusal
+    EXPECT_TRUE(dialogs.started.isEmpty());
+    EXPECT_FALSE(session->isRunning());
+    holder.rollback();
+    EXPECT_TRUE(column(id, "NOMER_IZV").isNull());
+    EXPECT_TRUE(flagsSet(id).isEmpty());
+    EXPECT_TRUE(record().value(QStringLiteral("NOMER_IZV")).isNull()) << "the cached row keeps what was not stored";
+
+    ASSERT_EQ(print(0), CaseFilePrint::Result::Printed);
+    EXPECT_EQ(column(id, "NOMER_IZV").toInt(), noticeCounter());
     EXPECT_EQ(flagsSet(id), (QStringList{QStringLiteral("PR_DOC_OPRED_IZV"), QStringLiteral("PR_PRINT_OPRED_IZV")}));
 }
 

@@ -11,6 +11,8 @@
 #include "data/data_module.h"
 #include "data/user_prompts.h"
 #include "documents/case_document.h"
+#include "documents/case_file_print.h"
+#include "documents/word_session.h"
 #include "documents/office_convert.h"
 #include "base/value_error.h"
 #include "lists/tf_list.h"
@@ -297,6 +299,10 @@ int main(int argc, char *argv[])
         zelvar::TfList::setCaseCardOpeners(
             {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },
              [](QWidget *caseFile, const QVariant &) { zelvar::TfReg_Prot::Edit_Doc(*zelvar::TDM::instance(), caseFile); }});
+        zelvar::TfList::setOutputDocumentPrinter([](QWidget *caseFile, int kind) {
+            zelvar::documents::CaseFilePrint(*zelvar::TDM::instance(), zelvar::documents::WordSession::instance(), caseFile)
+                .print(kind);
+        });
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

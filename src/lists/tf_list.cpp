@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace zelvar {
 
 namespace {
@@ -25,6 +27,12 @@ TfList::CaseCardOpeners &openers()
 {
     static TfList::CaseCardOpeners o;
     return o;
+}
+
+TfList::OutputDocumentPrinter &outputDocumentPrinter()
+{
+    static TfList::OutputDocumentPrinter p;
+    return p;
 }
 
 QString textOf(const Dataset &ds, int row, const char *field)
@@ -51,6 +59,11 @@ void TfList::setCaseCardOpeners(CaseCardOpeners o)
 const TfList::CaseCardOpeners &TfList::caseCardOpeners()
 {
     return openers();
+}
+
+void TfList::setOutputDocumentPrinter(OutputDocumentPrinter print)
+{
+    outputDocumentPrinter() = std::move(print);
 }
 
 TfList::TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QWidget *parent)
@@ -82,6 +95,23 @@ void TfList::buildCaseFile()
     connect(addCommand(menu, QStringLiteral("Редактировать"), "actEdit"), &QAction::triggered, this, &TfList::editCase);
     // deleting a case from the file is not offered: the item does nothing
     addCommand(menu, QStringLiteral("Удалить"), "actDelete");
+    QMenu *outputDocuments = menu->addMenu(QStringLiteral("Выходные документы"));
+    outputDocuments->setObjectName(QStringLiteral("mnuOutputDocuments"));
+    // -1: the determination on returning the materials is printed from the card
+    const std::tuple<const char *, const char *, int> items[] = {
+        {"Определение и извещение для вызова на комиссию", "actPrintOpredIzv", 0},
+        {"Определение о возвращении материалов дела об АП", "actOpredVozvrat", -1},
+        {"Протокол рассмотрения дела", "actPrintProtRass", 7},
+        {"Постановление  по делу  об административном правонарушении ", "actPrintPost", 8},
+        {"Извещение и квитанция на оплату адм.штрафа", "actPrintIzvKvit", 12},
+        {"Сопроводительное письмо в ССП", "actPrintDocSSP", 13},
+    };
+    for (const auto &item : items) {
+        const int kind = std::get<2>(item);
+        connect(addCommand(outputDocuments, QString::fromUtf8(std::get<0>(item)), std::get<1>(item)), &QAction::triggered,
+                this, [this, kind] { printOutputDocument(kind); });
+    }
+    connect(outputDocuments, &QMenu::aboutToShow, this, [this, outputDocuments] { updateOutputDocuments(outputDocuments); });
     setFunctions(menu);
     for (const QString &field : lists::colouredCaseFields())
         grid()->setColumnDelegate(field, [](ui::DataGrid *g) { return new lists::CaseCellDelegate(g); });
@@ -195,6 +225,48 @@ void TfList::editCase()
         return;
     if (openers().editCase)
         openers().editCase(this, ds->value(QStringLiteral("ID")));
+}
+
+void TfList::updateOutputDocuments(QMenu *submenu)
+{
+    // the hearing date and the outcome are the case's, not the list's view's
+    Dataset *list = dataset();
+    Dataset *record = m_dm.dataset(QStringLiteral("dReg_post"));
+    const QVariant id = list && list->currentRow() >= 0 && list->fieldIndex(QStringLiteral("ID")) >= 0
+                            ? list->value(QStringLiteral("ID"))
+                            : QVariant();
+    if (!id.isNull() && !record->isOpen())
+        record->open();
+    const bool onCase = !id.isNull() && record->isOpen() && record->currentRow() >= 0
+                        && record->value(QStringLiteral("ID")).toLongLong() == id.toLongLong();
+    const QVariant outcome = onCase ? record->value(QStringLiteral("PR_RASS")) : QVariant();
+    const bool heard = onCase && !record->value(QStringLiteral("DATA_RASS_PROT")).isNull();
+    const auto enable = [submenu](const char *name, bool enabled) {
+        if (QAction *action = submenu->findChild<QAction *>(QString::fromLatin1(name)))
+            action->setEnabled(enabled);
+    };
+    enable("actPrintOpredIzv", heard);
+    enable("actOpredVozvrat", !outcome.isNull() && outcome.toInt() == 0);
+    enable("actPrintProtRass", onCase);
+    enable("actPrintPost", !outcome.isNull() && outcome.toInt() == 1);
+    enable("actPrintIzvKvit", onCase);
+    enable("actPrintDocSSP", onCase);
+}
+
+void TfList::printOutputDocument(int kind)
+{
+    if (kind < 0) {
+        ui::dialogs().information(this,
+                                  QStringLiteral("Определение о возвращении материалов печатается из карточки дела, "
+                                                 "вкладка «Административные действия по делу об АП»."),
+                                  QStringLiteral("Административная комиссия"));
+        return;
+    }
+    if (!outputDocumentPrinter() || !dataset() || dataset()->currentRow() < 0)
+        return;
+    outputDocumentPrinter()(this, kind);
+    // the printed marks are columns of the list; the row stays current
+    dataset()->refresh();
 }
 
 void TfList::deleteDocuments()

@@ -26,6 +26,10 @@ public:
     };
     static void setCaseCardOpeners(CaseCardOpeners openers);
     static const CaseCardOpeners &caseCardOpeners();
+    // What the case file's "Выходные документы" print: the document of a
+    // kind (TEMPLET.ID_VID_DOC_DELO) for the current case, built apart.
+    using OutputDocumentPrinter = std::function<void(QWidget *caseFile, int kind)>;
+    static void setOutputDocumentPrinter(OutputDocumentPrinter print);
 
     TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QWidget *parent = nullptr);
 
@@ -35,6 +39,10 @@ public:
     // The case file's commands.
     void newCase();
     void editCase();
+    // "Выходные документы": the items enabled for the current case, and
+    // the document of a kind printed.
+    void updateOutputDocuments(QMenu *submenu);
+    void printOutputDocument(int kind);
     // The documents list's "Удалить": the ticked documents, or the current
     // one when none is ticked, after the question.
     void deleteDocuments();

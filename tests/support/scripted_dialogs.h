@@ -58,6 +58,7 @@ public:
     }
     QList<QUrl> opened;
     bool openSucceeds = true;  // false: no desktop program for the file
+    bool startSucceeds = true; // false: a watched program cannot be started
     QString clipboard;
 
     QMessageBox::StandardButton message(QWidget *, Icon icon, const QString &caption, const QString &text,
@@ -101,6 +102,8 @@ public:
     std::unique_ptr<ui::WatchedProgram> startWatchedProgram(const QString &program, const QStringList &arguments) override
     {
         startProgram(program, arguments);
+        if (!startSucceeds)
+            return nullptr;
         auto p = std::make_unique<ui::WatchedProgram>();
         watched << p.get();
         return p;

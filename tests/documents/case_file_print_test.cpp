@@ -52,11 +52,11 @@ protected:
         templates = localFolder + QStringLiteral("/shared/Шаблоны");
         QDir().mkpath(templates);
         // the seed's template rows for a natural person
-        writeTemplate("opred_izv_fl.odt", "Определение по делу @NN. Извещение № @nn_izv для @narushit");
-        writeTemplate("prot_rass_fl.odt", "Протокол рассмотрения дела @NN");
-        writeTemplate("post_nakaz_fl.odt", "Постановление по делу @NN");
+        writeTemplate("opred_izv_fl.odt", "Определение о вызове. Извещение № @nn_izv для @narushit_rp");
+        writeTemplate("prot_rass_fl.odt", "Протокол рассмотрения дела @N_Delo");
+        writeTemplate("post_nakaz_fl.odt", "Постановление по делу @NN от @dp@mes @year");
         writeTemplate("izv_kvit_fl.odt", "Извещение и квитанция: @narushit");
-        writeTemplate("sopr_fssp_fl.odt", "В @Naim_SSP по делу @NN");
+        writeTemplate("sopr_fssp_fl.odt", "В @Naim_SSP по постановлению @Nomer_Post");
         setParam(QStringLiteral("Export_proc2"), QStringLiteral("0"));
         office = insert(QStringLiteral("SP_SSP"), {{"NAIM_SSP", QStringLiteral("Западный отдел судебных приставов")}});
         list().setParam(QStringLiteral("CNT_GRID"), 500);
@@ -198,9 +198,7 @@ TEST_F(CaseFilePrintTest, TheNoticeNumberIsDrawnOncePerCaseAndPrintedAgainAsStor
     EXPECT_EQ(noticeCounter(), before + 1);
     EXPECT_EQ(number, noticeCounter());
     const QString first = shownText();
-    EXPECT_EQ(first, QStringLiteral("Определение по делу %1. Извещение № %2 для Смирнова Анна Сергеевна")
-                         .arg(column(id, "NN").toString())
-                         .arg(number));
+    EXPECT_EQ(first, QStringLiteral("Определение о вызове. Извещение № %1 для Смирновой Анны Сергеевны").arg(number));
 
     ASSERT_EQ(print(0), CaseFilePrint::Result::Printed);
     EXPECT_EQ(noticeCounter(), before + 1) << "a second number drawn";

@@ -12,6 +12,7 @@
 #include "data/user_prompts.h"
 #include "documents/case_document.h"
 #include "documents/office_convert.h"
+#include "documents/tf_sposok_doc_delo.h"
 #include "base/value_error.h"
 #include "lists/tf_list.h"
 #include "lists/list_windows.h"
@@ -297,6 +298,8 @@ int main(int argc, char *argv[])
         zelvar::TfList::setCaseCardOpeners(
             {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },
              [](QWidget *caseFile, const QVariant &) { zelvar::TfReg_Prot::Edit_Doc(*zelvar::TDM::instance(), caseFile); }});
+        // Its row detail shows the documents of the current case.
+        zelvar::documents::registerCaseDocumentsWindow();
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

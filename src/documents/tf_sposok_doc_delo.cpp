@@ -109,8 +109,8 @@ TfSposok_Doc_Delo::TfSposok_Doc_Delo(TDM &dm, Mode mode, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Документы дела"));
     // The documents follow the current case through the data module's
-    // chain of details.
-    for (const char *name : {"dReg_post", "dDoc_Delo"})
+    // chain of details; their names are looked up in the kinds.
+    for (const char *name : {"dSp_Vid_Doc_Delo", "dReg_post", "dDoc_Delo"})
         if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
             ds->open();
 

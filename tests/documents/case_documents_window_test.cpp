@@ -354,6 +354,9 @@ TEST_F(CaseDocumentsWindowTest, TheTitleMenuCopiesTheTickedRowsAndSorts)
         window->grid()->rowSelection()->toggle(row);
     copy->trigger();
     EXPECT_EQ(dialogs.clipboard, QStringLiteral("Д-3/Д-1"));
+    window->titleClicked(columnOf("Naim_Vid_Doc"));
+    copy->trigger();
+    EXPECT_EQ(dialogs.clipboard, kindName(8) + QLatin1Char('/') + kindName(27));
 
     window->titleClicked(columnOf("ID"));
     window->titlePopup()->findChild<QAction *>(QStringLiteral("actSortDesc"))->trigger();

@@ -216,6 +216,28 @@ TEST_F(CaseDocumentsWindowTest, CorrectionOpensTheCardWithTheTickedDocuments)
     EXPECT_EQ(names.split(QLatin1Char('\n')).size(), 3);
 }
 
+TEST_F(CaseDocumentsWindowTest, TheRegistrationCardOpensForViewingAtTheDocumentsPage)
+{
+    openCase({}, {27, 8});
+    docs().setCurrentRow(1);
+    const int expected = stored(QStringLiteral("select NN_PAGE from SP_VID_DOC_DELO where ID = 8")).toInt();
+    int page = -1;
+    TfReg_Prot::Opening opening = TfReg_Prot::Opening::NewCase;
+    onExec([&](QDialog *dialog) {
+        auto *card = qobject_cast<TfReg_Prot *>(dialog);
+        if (!card)
+            return int(QDialog::Rejected);
+        page = card->proceedings()->currentPage();
+        opening = card->opening();
+        EXPECT_EQ(card->record().state(), Dataset::State::Browse) << "viewing puts nothing into edit";
+        return int(QDialog::Rejected);
+    });
+    command("actCard")->trigger();
+    EXPECT_EQ(page, expected);
+    EXPECT_EQ(opening, TfReg_Prot::Opening::View);
+    EXPECT_EQ(TfReg_Prot::instance(), nullptr) << "the card is destroyed after";
+}
+
 TEST_F(CaseDocumentsWindowTest, TheTitlePageProposesTheEndOfTheCaseByItsOutcome)
 {
     const QDate protocol(2026, 2, 3), decision(2026, 3, 4), payment(2026, 4, 5);

@@ -14,6 +14,7 @@
 #include "documents/case_file_print.h"
 #include "documents/word_session.h"
 #include "documents/office_convert.h"
+#include "documents/tf_sposok_doc_delo.h"
 #include "base/value_error.h"
 #include "lists/tf_list.h"
 #include "lists/list_windows.h"
@@ -303,6 +304,8 @@ int main(int argc, char *argv[])
             zelvar::documents::CaseFilePrint(*zelvar::TDM::instance(), zelvar::documents::WordSession::instance(), caseFile)
                 .print(kind);
         });
+        // Its row detail shows the documents of the current case.
+        zelvar::documents::registerCaseDocumentsWindow();
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include <zip.h>
+
 namespace zelvar::documents {
 
 namespace {
@@ -158,24 +160,78 @@ TWinWord &WordSession::word() const
     return *m_word;
 }
 
+QString WordSession::freeExchangePath(const QString &extension) const
+{
+    // A word processor still showing the file of an earlier session would
+    // show that one again instead of reading the new: take a free name.
+    QString path = m_exchangeBase + extension;
+    for (int n = 2; heldOpen(path); ++n)
+        path = m_exchangeBase + QLatin1Char('_') + QString::number(n) + extension;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
 void WordSession::present()
 {
     DocumentFile *document = word().ActiveDocument();
     if (!document)
         throw WordError(QStringLiteral("Нет открытого документа"));
 
-    // A word processor still showing the file of an earlier session would
-    // show that one again instead of reading the new: take a free name.
-    const QString extension = extensionOf(document->format());
-    QString path = m_exchangeBase + extension;
-    for (int n = 2; heldOpen(path); ++n)
-        path = m_exchangeBase + QLatin1Char('_') + QString::number(n) + extension;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString path = freeExchangePath(extensionOf(document->format()));
     try {
         m_word->SaveAs(path);
     } catch (const WordError &e) {
         throw WordError::wrapped(QStringLiteral("Ошибка сохранения документа Word!"), e.message());
     }
+    openInWordProcessor(path);
+}
+
+void WordSession::presentFile(const QByteArray &bytes)
+{
+    word();  // throws when no session runs
+    const QString path = freeExchangePath(savedCopySuffix(bytes));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        file.remove();
+        throw WordError::wrapped(QStringLiteral("Ошибка сохранения документа Word!"), reason);
+    }
+    file.close();
+    openInWordProcessor(path);
+}
+
+QString WordSession::savedCopySuffix(const QByteArray &bytes)
+{
+    if (bytes.startsWith("PK\x03\x04")) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+        zip_t *archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+        if (source && !archive)
+            zip_source_free(source);
+        zip_error_fini(&error);
+        QByteArray mimetype;
+        if (archive) {
+            if (zip_file_t *entry = zip_fopen(archive, "mimetype", 0)) {
+                char buffer[128];
+                const zip_int64_t read = zip_fread(entry, buffer, sizeof buffer);
+                if (read > 0)
+                    mimetype = QByteArray(buffer, qsizetype(read)).trimmed();
+                zip_fclose(entry);
+            }
+            zip_discard(archive);
+        }
+        return mimetype.startsWith("application/vnd.oasis.opendocument.text") ? QStringLiteral(".odt")
+                                                                                : QStringLiteral(".docx");
+    }
+    if (bytes.left(4096).contains("office:document"))
+        return QStringLiteral(".fodt");
+    return QStringLiteral(".doc");
+}
+
+void WordSession::openInWordProcessor(const QString &path)
+{
     m_exchangeFile = path;
 
     const QStringList arguments = isLibreOffice() ? QStringList{QStringLiteral("--writer"), path} : QStringList{path};

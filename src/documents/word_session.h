@@ -72,6 +72,14 @@ public:
     // processor, shows the panel and hides the main window. Throws
     // WordError.
     void present();
+    // Opens a saved copy of a case document (its bytes as stored) the same
+    // way: written to the exchange file under the extension its content
+    // tells (savedCopySuffix), no document of ours being filled. Throws
+    // WordError.
+    void presentFile(const QByteArray &bytes);
+    // ".odt" for an OpenDocument package, ".docx" for another zip package,
+    // ".fodt" for flat OpenDocument XML, ".doc" for anything else.
+    static QString savedCopySuffix(const QByteArray &bytes);
     // Empty until presented.
     QString exchangeFile() const { return m_exchangeFile; }
     Zelvar_Panel_User *panel() const { return m_panel.get(); }
@@ -88,6 +96,11 @@ public:
 
 private:
     bool isLibreOffice() const;
+    // A name for the exchange file with this extension that no word
+    // processor holds open.
+    QString freeExchangePath(const QString &extension) const;
+    // Opens the exchange file written at path in the word processor.
+    void openInWordProcessor(const QString &path);
     void editorEnded();
     void showMainWindow();
 

@@ -35,6 +35,12 @@ TfList::OutputDocumentPrinter &outputDocumentPrinter()
     return p;
 }
 
+TfList::CaseDocumentsFactory &caseDocumentsFactory()
+{
+    static TfList::CaseDocumentsFactory factory;
+    return factory;
+}
+
 QString textOf(const Dataset &ds, int row, const char *field)
 {
     const int index = ds.fieldIndex(QString::fromLatin1(field));
@@ -64,6 +70,11 @@ const TfList::CaseCardOpeners &TfList::caseCardOpeners()
 void TfList::setOutputDocumentPrinter(OutputDocumentPrinter print)
 {
     outputDocumentPrinter() = std::move(print);
+}
+
+void TfList::setCaseDocumentsFactory(CaseDocumentsFactory factory)
+{
+    caseDocumentsFactory() = std::move(factory);
 }
 
 TfList::TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QWidget *parent)
@@ -129,24 +140,23 @@ void TfList::buildCaseFile()
 
 void TfList::showCaseDocuments(bool shown)
 {
-    if (shown && !m_caseDocuments) {
-        // the documents follow the current case through the data module's
-        // chain of details
-        for (const char *name : {"dReg_post", "dDoc_Delo"})
-            if (Dataset *ds = m_dm.dataset(QString::fromLatin1(name)); !ds->isOpen())
-                ds->open();
+    // Made the first time the panel opens and kept for the life of the
+    // case file; it follows the current case by itself.
+    if (shown && !m_caseDocuments && caseDocumentsFactory()) {
         auto *box = new QVBoxLayout(detailPanel());
         box->setContentsMargins(0, 0, 0, 0);
-        m_caseDocuments = new ui::DataGrid(detailPanel());
-        m_caseDocuments->setObjectName(QStringLiteral("grDoc_Delo"));
-        m_caseDocuments->setReadOnly(true);
-        m_caseDocuments->setDatasetModel(m_dm.model(QStringLiteral("dsDoc_Delo")));
-        m_caseDocuments->setColumns({{QStringLiteral("DATA_DOC"), QStringLiteral("Дата документа")},
-                                     {QStringLiteral("N_DOC"), QStringLiteral("Номер документа")},
-                                     {QStringLiteral("Naim_Vid_Doc"), QStringLiteral("Вид документа")}});
+        m_caseDocuments = caseDocumentsFactory()(m_dm, detailPanel(), [this] {
+            if (QAction *documents = findChild<QAction *>(QStringLiteral("actCaseDocuments")))
+                documents->setChecked(false);
+        });
         box->addWidget(m_caseDocuments);
     }
     detailPanel()->setVisible(shown);
+}
+
+ui::DataGrid *TfList::caseDocumentsGrid() const
+{
+    return m_caseDocuments ? m_caseDocuments->findChild<ui::DataGrid *>() : nullptr;
 }
 
 void TfList::buildDocumentList()

@@ -30,6 +30,11 @@ public:
     // kind (TEMPLET.ID_VID_DOC_DELO) for the current case, built apart.
     using OutputDocumentPrinter = std::function<void(QWidget *caseFile, int kind)>;
     static void setOutputDocumentPrinter(OutputDocumentPrinter print);
+    // What fills the case file's row detail with the documents of the
+    // current case, built apart: a window embedded in panel, whose own
+    // "Закрыть" calls fold.
+    using CaseDocumentsFactory = std::function<QWidget *(TDM &dm, QWidget *panel, std::function<void()> fold)>;
+    static void setCaseDocumentsFactory(CaseDocumentsFactory factory);
 
     TfList(const lists::ListDescription &description, TDM &dm, Mode mode, QWidget *parent = nullptr);
 
@@ -53,7 +58,8 @@ public:
     // печати": the ticked rows, or the current one when none is ticked.
     void takeOutOfJournal();
     void clearPrintedMarks();
-    ui::DataGrid *caseDocumentsGrid() const { return m_caseDocuments; }
+    QWidget *caseDocuments() const { return m_caseDocuments; }
+    ui::DataGrid *caseDocumentsGrid() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,7 +73,7 @@ private:
     lists::ListDescription m_description;
     TDM &m_dm;
     QLabel *m_statusLabel = nullptr;
-    ui::DataGrid *m_caseDocuments = nullptr;
+    QWidget *m_caseDocuments = nullptr;
 };
 
 } // namespace zelvar

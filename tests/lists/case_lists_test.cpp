@@ -5,6 +5,7 @@
 #include "base/decimal.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "documents/tf_sposok_doc_delo.h"
 #include "lists/case_colours.h"
 #include "lists/list_description.h"
 #include "lists/list_windows.h"
@@ -241,6 +242,7 @@ TEST_F(CaseListsTest, TheCaseFileColoursItsCellsAndOpensTheCardFromItsKeys)
     QList<QVariant> edited;
     int created = 0;
     TfList::setCaseCardOpeners({[&](QWidget *) { ++created; }, [&](QWidget *, const QVariant &id) { edited << id; }});
+    documents::registerCaseDocumentsWindow();
 
     TfList *window = openList(*main, QStringLiteral("TfSpisok"));
     ASSERT_NE(window, nullptr);
@@ -303,6 +305,15 @@ TEST_F(CaseListsTest, TheCaseFileColoursItsCellsAndOpensTheCardFromItsKeys)
     ds->setCurrentRow(rowOf(ds, warning));
     waitFor([&] { return documents->rowCount() == 0; });
     EXPECT_EQ(documents->rowCount(), 0);
+    // the documents window fills the panel and folds it away by its "Закрыть"
+    QWidget *documentsWindow = window->caseDocuments();
+    EXPECT_EQ(documentsWindow->objectName(), QStringLiteral("TfSposok_Doc_Delo"));
+    EXPECT_FALSE(documentsWindow->isWindow());
+    documentsWindow->findChild<QAction *>(QStringLiteral("actClose"))->trigger();
+    EXPECT_FALSE(window->findChild<QAction *>(QStringLiteral("actCaseDocuments"))->isChecked());
+    EXPECT_FALSE(window->detailPanel()->isVisible());
+    window->findChild<QAction *>(QStringLiteral("actCaseDocuments"))->trigger();
+    EXPECT_EQ(window->caseDocuments(), documentsWindow) << "made once for the life of the case file";
 }
 
 // One document the database refuses: the others are deleted all the

@@ -10,6 +10,7 @@
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/user_prompts.h"
+#include "documents/card_print_command.h"
 #include "documents/case_document.h"
 #include "documents/office_convert.h"
 #include "base/value_error.h"
@@ -297,6 +298,8 @@ int main(int argc, char *argv[])
         zelvar::TfList::setCaseCardOpeners(
             {[](QWidget *caseFile) { zelvar::TfReg_Prot::New_Doc(*zelvar::TDM::instance(), caseFile); },
              [](QWidget *caseFile, const QVariant &) { zelvar::TfReg_Prot::Edit_Doc(*zelvar::TDM::instance(), caseFile); }});
+        // "Печать" on the proceedings pages of the case card.
+        zelvar::documents::registerCardPrinting();
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

@@ -535,11 +535,9 @@ std::optional<PrintArguments> CardPrint::storedArguments(TDM &dm, int kind, cons
     const auto documentId = caseDocument(dm, caseId, kind);
     if (!documentId)
         return fail(refused);
-    if (isNull(*documentId) && page->requiresDocument()) {
-        if (DocumentPrinter::hasListForm(kind))
-            return std::nullopt;
-        return fail(QStringLiteral("Документ этого вида в деле не сформирован."));
-    }
+    // Not formed: the template is filled from the case as it stands.
+    if (isNull(*documentId) && page->requiresDocument())
+        return std::nullopt;
     FormedDocuments formed(dm);
     const auto stored = formed.storedValues(page->page, caseId);
     if (!stored)

@@ -118,9 +118,9 @@ public:
     // The card arguments of a kind as its formed page stores them, so that
     // a document printed outside the card reads as "Печать" prints it.
     // nullopt with error empty: the kind has no page, or its page's
-    // document is not formed while the kind has a list form (print the
-    // list form); nullopt with error set: cannot be printed (the template
-    // is missing, the document is not formed, the database refused).
+    // document is not formed (the template is filled from the case as
+    // stored); nullopt with error set: cannot be printed (the case or the
+    // template is missing, the database refused).
     static std::optional<PrintArguments> storedArguments(TDM &dm, int kind, const QVariant &caseId, QString *error);
 
     static QString officeSuiteMessage();

@@ -461,19 +461,23 @@ TEST_F(CardPrintTest, ADocumentPrintedOutsideTheCardTakesTheValuesItsFormedPageS
     EXPECT_EQ(postponed->value(QStringLiteral("COMMENT_OTLOGEN")).toString(), QStringLiteral("болезнь"));
     EXPECT_FALSE(postponed->contains(QStringLiteral("FIO_Opred")));  // not stored: the commission's own
 
-    // The title page has no card page; the call without its document is
-    // printed in the list form; a request without its document cannot be.
-    EXPECT_FALSE(CardPrint::storedArguments(*dm, 23, caseId, &error).has_value());
-    EXPECT_TRUE(error.isEmpty());
-    EXPECT_FALSE(CardPrint::storedArguments(*dm, 0, caseId, &error).has_value());
-    EXPECT_TRUE(error.isEmpty());
-    EXPECT_FALSE(CardPrint::storedArguments(*dm, 1, caseId, &error).has_value());
-    EXPECT_EQ(error, QStringLiteral("Документ этого вида в деле не сформирован."));
+    // The title page has no card page, and a page not formed has nothing
+    // stored: both are filled from the case as it stands.
+    for (int kind : {23, 0, 1}) {
+        EXPECT_FALSE(CardPrint::storedArguments(*dm, kind, caseId, &error).has_value()) << kind;
+        EXPECT_TRUE(error.isEmpty()) << kind;
+    }
+    // The template is looked for first, as on the card.
+    ASSERT_TRUE(QFile::remove(templates + QStringLiteral("/opred_otlogen_fl.odt")));
+    EXPECT_FALSE(CardPrint::storedArguments(*dm, 22, caseId, &error).has_value());
+    EXPECT_EQ(error, TemplateCatalog::fileNotFoundMessage(QStringLiteral("opred_otlogen_fl.odt")));
+    EXPECT_FALSE(CardPrint::storedArguments(*dm, 22, -1, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("Дело не найдено!"));
 
     CaseDocument document(*dm);
-    EXPECT_NE(document.fill(caseId, 22), nullptr) << document.error().toStdString();
-    EXPECT_EQ(document.fill(caseId, 1), nullptr);
-    EXPECT_EQ(document.error(), QStringLiteral("Документ этого вида в деле не сформирован."));
+    EXPECT_NE(document.fill(caseId, 1), nullptr) << document.error().toStdString();
+    EXPECT_EQ(document.fill(caseId, 22), nullptr);
+    EXPECT_EQ(document.error(), TemplateCatalog::fileNotFoundMessage(QStringLiteral("opred_otlogen_fl.odt")));
 }
 
 } // namespace

@@ -401,7 +401,7 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
     const QString exportMode = m_dm.param(QStringLiteral("Export_proc2")).trimmed();
     const bool granted = motionGranted(*row);
     QVariant documentId;
-    bool postCase = false;
+    bool saveFirst = false;
     for (const CardStep &step : page->steps) {
         if (step.onlyWhenMotionGranted && !granted)
             continue;
@@ -415,7 +415,7 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
             if (isNull(documentId)) {
                 if (step.kind == Step::Document)
                     return {};
-                postCase = true;
+                saveFirst = true;
             }
             break;
         }
@@ -467,16 +467,16 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
     outcome.job.request.documentId = documentId;
     // Printed before its document was formed: from the case as saved now,
     // and not yet a printed document of the journal.
-    outcome.job.postCaseFirst = postCase;
-    outcome.job.mark = postCase ? QString() : page->mark;
+    outcome.job.postCaseFirst = saveFirst;
+    outcome.job.mark = saveFirst ? QString() : page->mark;
     return outcome;
 }
 
-bool CardPrint::postCase()
+bool CardPrint::postCase(const QVariant &caseId)
 {
     Dataset *record = m_dm.dataset(QStringLiteral("dReg_post"));
-    if (!record || !record->isOpen() || record->currentRow() < 0)
-        return false;
+    if (!holdsCase(record, caseId))
+        return true;  // not open on the card: the case is as stored
     if (record->state() != Dataset::State::Edit && record->state() != Dataset::State::Insert && !record->edit())
         return false;
     return record->post();

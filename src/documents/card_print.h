@@ -110,8 +110,9 @@ public:
     // it (dReg_post) when that is the case, else as stored.
     CardOutcome prepare(int page, const QVariant &caseId, const QVariantMap &values);
 
-    // Saves what the user entered on the card: dReg_post posted.
-    bool postCase();
+    // Saves what the user entered on the card: dReg_post posted when it
+    // holds the case.
+    bool postCase(const QVariant &caseId);
     // Sets the printed mark of the case to 1 and commits it.
     bool markPrinted(const QVariant &caseId, const QString &mark);
 

@@ -37,7 +37,7 @@ bool CardPrintCommand::run(TDM &dm, WordSession &session, int page, const QVaria
     if (outcome.kind != CardOutcome::Kind::Print)
         return false;
     const CardPrintJob &job = outcome.job;
-    if (job.postCaseFirst && !print.postCase())
+    if (job.postCaseFirst && !print.postCase(caseId))
         return false;  // the data module has told why
 
     ui::BusyCursor cursor;
@@ -75,16 +75,30 @@ bool CardPrintCommand::run(TDM &dm, WordSession &session, int page, const QVaria
     return true;
 }
 
+namespace {
+
+void printShownPage(ProceedingsTab &tab, TDM &dm, WordSession &session)
+{
+    ProceedingsPageView *view = tab.currentView();
+    if (!view)
+        return;
+    const QVariant caseId = dm.dataset(QStringLiteral("dReg_post"))->value(QStringLiteral("ID"));
+    CardPrintCommand::run(dm, session, tab.currentPage(), caseId, view->values(), &tab);
+}
+
+} // namespace
+
 void registerCardPrinting()
 {
     ProceedingsTab::setPrinter([](ProceedingsTab &tab) {
-        ProceedingsPageView *view = tab.currentView();
-        TDM *dm = TDM::instance();
-        if (!view || !dm)
-            return;
-        const QVariant caseId = dm->dataset(QStringLiteral("dReg_post"))->value(QStringLiteral("ID"));
-        CardPrintCommand::run(*dm, WordSession::instance(), tab.currentPage(), caseId, view->values(), &tab);
+        if (TDM *dm = TDM::instance())
+            printShownPage(tab, *dm, WordSession::instance());
     });
+}
+
+void registerCardPrinting(TDM &dm, WordSession &session)
+{
+    ProceedingsTab::setPrinter([&dm, &session](ProceedingsTab &tab) { printShownPage(tab, dm, session); });
 }
 
 } // namespace zelvar::documents

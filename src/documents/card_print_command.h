@@ -24,8 +24,10 @@ public:
                     QWidget *parent);
 };
 
-// Gives the proceedings tab its "Печать" (the program's data module and
-// word-processor session).
+// Gives the proceedings tab its "Печать": the page shown, with what is
+// typed there, over the program's data module and word-processor session.
 void registerCardPrinting();
+// The same over the given ones.
+void registerCardPrinting(TDM &dm, WordSession &session);
 
 } // namespace zelvar::documents

@@ -4,6 +4,9 @@
 // which a failure is told, and that a mark is written only for a document
 // that was shown.
 #include "cases/proceedings_page.h"
+#include "cases/proceedings_page_view.h"
+#include "cases/proceedings_tab.h"
+#include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "documents/card_print.h"
@@ -11,9 +14,12 @@
 #include "documents/case_document.h"
 #include "documents/template_catalog.h"
 #include "documents/word_session.h"
+#include "support/case_card_runner.h"
 #include "support/data_module_fixture.h"
 #include "support/test_database.h"
+#include "ui/param_list.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,6 +124,7 @@ protected:
 
     void TearDown() override
     {
+        ProceedingsTab::setPrinter({});
         session.reset();
         for (const auto &[name, value] : savedParams)
             test::run(*other, QStringLiteral("update PARAMS set VALUE_PARAM = :V where NAME = :N"),
@@ -478,6 +485,38 @@ TEST_F(CardPrintTest, ADocumentPrintedOutsideTheCardTakesTheValuesItsFormedPageS
     EXPECT_NE(document.fill(caseId, 1), nullptr) << document.error().toStdString();
     EXPECT_EQ(document.fill(caseId, 22), nullptr);
     EXPECT_EQ(document.error(), TemplateCatalog::fileNotFoundMessage(QStringLiteral("opred_otlogen_fl.odt")));
+}
+
+TEST_F(CardPrintTest, PrintOnTheProceedingsTabPrintsThePageShownWithWhatIsTypedThere)
+{
+    const int caseId = makeCase({{"PR_HODAT", 1}});
+    insert(QStringLiteral("DOC_DELO"), {{"ID_REG", caseId}, {"TIP_DOC", 27}, {"ID_STATUS_DELO", 1}});
+    addDocument(caseId, 0);
+    openCase(caseId);
+    registerCardPrinting(*dm, *session);
+    test::withCard(dialogs, [&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        tab.showPage(0);
+        EXPECT_TRUE(tab.printAction()->isVisible());
+        // The formed page shows its stored date; the time typed is refused.
+        ProceedingsPageView &page = *tab.currentView();
+        EXPECT_EQ(page.params().value(QStringLiteral("D_Opred")), QStringLiteral("20.08.2026"));
+        page.params().setValue(QStringLiteral("T_Rass"), QStringLiteral("  :  "));
+        tab.printAction()->trigger();
+        EXPECT_EQ(dialogs.texts(), QStringList{CardPrint::secondDateMessage()});
+        EXPECT_TRUE(dialogs.started.isEmpty());
+
+        page.params().setValue(QStringLiteral("T_Rass"), QStringLiteral("12:15"));
+        dialogs.clear();
+        tab.printAction()->trigger();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogs.started.size(), 1);
+        EXPECT_EQ(session->TIP_DOC(), 0);
+        EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
+        dialogs.answer(QMessageBox::Yes);  // leave without saving, if asked
+        card.reject();
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/user_prompts.h"
+#include "documents/card_print_command.h"
 #include "documents/case_document.h"
 #include "documents/case_file_print.h"
 #include "documents/word_session.h"
@@ -306,6 +307,8 @@ int main(int argc, char *argv[])
         });
         // Its row detail shows the documents of the current case.
         zelvar::documents::registerCaseDocumentsWindow();
+        // "Печать" on the proceedings pages of the case card.
+        zelvar::documents::registerCardPrinting();
         return zelvar::runProgram(app);
     }
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "documents/case_document.h"
 
 #include "data/data_module.h"
+#include "documents/card_print.h"
 #include "documents/document_printer.h"
 #include "documents/document_file.h"
 #include "documents/office_convert.h"
@@ -29,6 +30,13 @@ std::unique_ptr<DocumentFile> CaseDocument::fill(const QVariant &caseId, int kin
     PrintRequest request;
     request.caseId = caseId;
     request.kind = kind;
+    // A kind with a card page prints as "Печать" on its formed page does.
+    QString error;
+    request.card = CardPrint::storedArguments(m_dm, kind, caseId, &error);
+    if (!error.isEmpty()) {
+        m_error = error;
+        return nullptr;
+    }
     std::unique_ptr<DocumentFile> document = printer.render(request);
     if (!document)
         m_error = printer.error();

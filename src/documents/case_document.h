@@ -24,7 +24,9 @@ public:
 
     // The filled document, still in memory; null with error() set to the
     // user's message when the case, the kind or the template is missing, a
-    // template cannot be read or a declension fails.
+    // template cannot be read or a declension fails. A kind printed from a
+    // card page takes the values its formed page stores, as "Печать" there
+    // does (CardPrint::storedArguments).
     std::unique_ptr<DocumentFile> fill(const QVariant &caseId, int kind);
 
     // Fills and writes the document to path: as the template's own format

@@ -122,17 +122,9 @@ CaseFilePrint::Result CaseFilePrint::print(int kind)
         PlaceholderValues values;
         values.set(kNoticeNumber, *number);
         try {
-            // A renderer that filled the placeholder from the case as it was
-            // before the number left nothing to fill: the case holds the
-            // number now, so a second render puts it in.
-            if (TemplateFiller(*file).fill(values) == 0)
-                file = printer.render(request);
+            TemplateFiller(*file).fill(values);
         } catch (const DocumentError &e) {
             error(e.message());
-            return Result::Failed;
-        }
-        if (!file) {
-            error(printer.error());
             return Result::Failed;
         }
     }

@@ -92,6 +92,10 @@ QString text(const QVariant &value)
             return zelvar::formatDate(dt.date());
         return zelvar::formatDateTime(dt);
     }
+    case QMetaType::QByteArray:
+        // The bytes of a stored file are not text: a grid draws them its
+        // own way, and a copied column gets nothing for them.
+        return QString();
     default:
         return value.toString();
     }

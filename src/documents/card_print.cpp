@@ -388,8 +388,10 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
         return {};
     // A page whose step records no printed document says so as well.
     const CardPage *page = CardPrint::page(pageIndex);
-    if (isNull(*kind) || !page)
+    if (isNull(*kind))
         return say(error(QStringLiteral("Документ не найден!")));
+    if (!page)
+        return say(error(DocumentPrinter::notPrintedMessage(m_dm, kind->toInt())));
     const auto row = caseRow(m_dm, caseId);
     if (!row)
         return {};

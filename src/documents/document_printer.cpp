@@ -230,6 +230,16 @@ bool DocumentPrinter::hasListForm(int kind)
     return recipe && recipe->listForm;
 }
 
+QString DocumentPrinter::notPrintedMessage(TDM &dm, int kind)
+{
+    const auto row = dm.readRecord(QStringLiteral("dSP_Vid_Doc_Delo"), QStringLiteral("select NAME from SP_VID_DOC_DELO where ID = :ID"),
+                                   {{QStringLiteral("ID"), kind}});
+    if (!row || row->isEmpty())
+        return QStringLiteral("Документ не найден!");
+    return QStringLiteral("Для документа \"") + row->value(QStringLiteral("NAME")).toString().trimmed()
+           + QStringLiteral("\" печатная форма не предусмотрена.");
+}
+
 std::unique_ptr<DocumentFile> DocumentPrinter::fail(Failure failure, const QString &message)
 {
     m_failure = failure;
@@ -243,16 +253,8 @@ std::unique_ptr<DocumentFile> DocumentPrinter::render(const PrintRequest &reques
     m_error.clear();
     m_templateFile.clear();
     const PrintRecipe *recipe = printRecipe(request.kind);
-    if (!recipe) {
-        // A kind of the directory that has no printed form is told by name.
-        const auto kind = m_dm.readRecord(QStringLiteral("dSP_Vid_Doc_Delo"),
-                                          QStringLiteral("select NAME from SP_VID_DOC_DELO where ID = :ID"),
-                                          {{QStringLiteral("ID"), request.kind}});
-        if (!kind || kind->isEmpty())
-            return fail(Failure::NoRecipe, QStringLiteral("Документ не найден!"));
-        return fail(Failure::NoRecipe, QStringLiteral("Для документа \"") + kind->value(QStringLiteral("NAME")).toString().trimmed()
-                                           + QStringLiteral("\" печатная форма не предусмотрена."));
-    }
+    if (!recipe)
+        return fail(Failure::NoRecipe, notPrintedMessage(m_dm, request.kind));
 
     CaseVocabulary vocabulary(m_dm);
     QString error;

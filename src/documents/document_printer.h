@@ -62,6 +62,9 @@ public:
     // prints it (the list form).
     static bool canPrint(int kind);
     static bool hasListForm(int kind);
+    // What a kind without a printed form is told: by its name, or
+    // "Документ не найден!" when there is no such kind.
+    static QString notPrintedMessage(TDM &dm, int kind);
 
     // The filled document; null with failure() and error() (the user's
     // message) set.

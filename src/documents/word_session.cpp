@@ -132,9 +132,15 @@ void WordSession::RunWord()
     QuitWord();
     const auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора Word..."));
     const Dataset *docs = m_dm.dataset(kDocuments);
-    m_exchangeBase = QDir(m_dm.LocalDataPath())
-                         .filePath(docs->value(QStringLiteral("ID_REG")).toString() + QLatin1Char('_')
-                                   + docs->value(QStringLiteral("ID")).toString());
+    QString caseId = docs->value(QStringLiteral("ID_REG")).toString();
+    QString documentId = docs->value(QStringLiteral("ID")).toString();
+    if (caseId.isEmpty()) {
+        // A case without documents yet (its title page, its inventory).
+        const Dataset *reg = m_dm.dataset(QStringLiteral("dReg_post"));
+        caseId = reg->isOpen() ? reg->value(QStringLiteral("ID")).toString() : QString();
+        documentId = QStringLiteral("0");
+    }
+    m_exchangeBase = QDir(m_dm.LocalDataPath()).filePath(caseId + QLatin1Char('_') + documentId);
     m_word = std::make_unique<TWinWord>();
 }
 

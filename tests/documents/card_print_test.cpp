@@ -295,7 +295,7 @@ TEST_F(CardPrintTest, EveryPageAsksItsProcedureWithThePagesValuesAndRefusesEachB
     for (int index : {10, 18, 19, 20, 26}) {
         const CardOutcome outcome = print.prepare(index, caseId, {});
         EXPECT_EQ(outcome.kind, CardOutcome::Kind::Message) << index;
-        EXPECT_EQ(outcome.message.text, QStringLiteral("Документ не найден!"));
+        EXPECT_TRUE(outcome.message.text.endsWith(QStringLiteral("\" печатная форма не предусмотрена."))) << index;
     }
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }

@@ -215,9 +215,12 @@ QList<PrintRecipe> makeRecipes()
     bailiffs.order = join({kDate,
                            {"@Narushitel_rp", "@AdressMg", "@dtr_mr", "@data_rojden", "@m_rojden", "@Naim_AdmK_rp", "@Naim_AdmK2",
                             "@Naim_AdmK", "@Adress_AdmK", "@Telephon", "@Nomer_Post", "@Data_Post", "@Summ_Shtraf", "@Naim_SSP_dp",
-                            "@Naim_SSP", "@FIO_Rukovod_dp", "@FIO_Rukovod", "@IO_Rukovod", "@Dolgn_Rukovod_dp", "@Adress_SSP"},
+                            "@Naim_SSP", "@FIO_Rukovod_dp", "@FIO_Rukovod", "@IO_Rukovod", "@Dolgn_Rukovod_dp", "@Adress_SSP",
+                            "@N_FSSP"},
                            kMembers});
-    bailiffs.cardOnly = {QStringLiteral("@N_FSSP")};
+    // From the case file the letter carries the number of its formed
+    // document, or room to write one by hand.
+    bailiffs.blanks = {{QStringLiteral("@N_FSSP"), 10, 0}};
     bailiffs.listDate = QStringLiteral("DATA_PAST_PROT");
     bailiffs.arguments = {dateGroup("D_Doc_FSSP"), text("Nom_Doc_FSSP", "@N_FSSP")};
     bailiffs.secretary = QStringLiteral("FIO_Secretar");

@@ -427,7 +427,7 @@ TEST_F(PrintedDocumentTest, EveryKindPrintsForAWomanFinedWithNoPlaceholderLeft)
             // placeholders of rows the case does not have stay for the
             // secretary to see; everything else is filled
             QString rest = text;
-            for (const QString &p : CaseVocabulary::placeholdersLeftWhenMissing() + QStringList{"@stat_narush", "@N_FSSP"})
+            for (const QString &p : CaseVocabulary::placeholdersLeftWhenMissing() + QStringList{"@stat_narush"})
                 rest.remove(p, Qt::CaseInsensitive);
             EXPECT_FALSE(rest.contains(QLatin1Char('@'))) << rest.toStdString();
         }

@@ -132,7 +132,11 @@ void TfList::buildCaseFile()
     });
     connect(grid(), &ui::DataGrid::enterPressed, this, [this] { editCase(); });
     grid()->installEventFilter(this);
-    QAction *documents = toolBar()->addAction(QStringLiteral("Документы дела"));
+    // Beside "Функции", where the secretary sees it without unfolding the
+    // toolbar's overflow.
+    auto *documents = new QAction(QStringLiteral("Документы дела"), toolBar());
+    const QList<QAction *> present = toolBar()->actions();
+    toolBar()->insertAction(present.size() > 2 ? present.at(2) : nullptr, documents);
     documents->setObjectName(QStringLiteral("actCaseDocuments"));
     documents->setCheckable(true);
     connect(documents, &QAction::toggled, this, &TfList::showCaseDocuments);

@@ -27,4 +27,15 @@ std::optional<QDate> parseDate(const QString &text)
     return date;
 }
 
+std::optional<QTime> parseTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const char *format : {"HH:mm", "H:mm", "HH:mm:ss"}) {
+        const QTime time = QTime::fromString(t, QString::fromLatin1(format));
+        if (time.isValid())
+            return time;
+    }
+    return std::nullopt;
+}
+
 } // namespace zelvar

@@ -21,5 +21,8 @@ QString formatDateTime(const QDateTime &dateTime);
 // Reads a date typed as "dd.MM.yyyy"; one-digit days and months ("5.5.2012")
 // are accepted as well. Surrounding blanks are ignored.
 std::optional<QDate> parseDate(const QString &text);
+// Reads a time typed as "HH:mm" ("9:05" and "09:05:30" are accepted as
+// well). Surrounding blanks are ignored.
+std::optional<QTime> parseTime(const QString &text);
 
 } // namespace zelvar

@@ -30,17 +30,6 @@ private:
     UnitOfWork &m_unit;
 };
 
-std::optional<QTime> parseTime(const QString &text)
-{
-    const QString t = text.trimmed();
-    for (const char *format : {"HH:mm", "H:mm", "HH:mm:ss"}) {
-        const QTime time = QTime::fromString(t, QString::fromLatin1(format));
-        if (time.isValid())
-            return time;
-    }
-    return std::nullopt;
-}
-
 bool applies(const Condition &when, const StepContext &context)
 {
     return !when || when(context);

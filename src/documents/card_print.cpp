@@ -182,17 +182,6 @@ std::vector<CardPage> makePages()
     return pages;
 }
 
-std::optional<QTime> parseTime(const QString &text)
-{
-    const QString t = text.trimmed();
-    for (const char *format : {"HH:mm", "H:mm", "HH:mm:ss"}) {
-        const QTime time = QTime::fromString(t, QString::fromLatin1(format));
-        if (time.isValid())
-            return time;
-    }
-    return std::nullopt;
-}
-
 bool isChosen(const QVariant &value)
 {
     const QString t = value.toString().trimmed();

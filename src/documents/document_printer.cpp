@@ -33,7 +33,9 @@ QTime typedTime(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QTime || value.metaType().id() == QMetaType::QDateTime)
         return value.toTime();
-    return QTime::fromString(value.toString().trimmed().right(5), QStringLiteral("HH:mm"));
+    const QString text = value.toString().trimmed();
+    // a date and time typed together ends with the time
+    return parseTime(text.size() > 10 ? text.mid(10) : text).value_or(QTime());
 }
 
 QDate caseDate(const QVariantMap &row, const QString &column)

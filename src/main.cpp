@@ -15,6 +15,8 @@
 #include "documents/case_file_print.h"
 #include "documents/word_session.h"
 #include "documents/office_convert.h"
+#include "documents/register_print.h"
+#include "documents/tf_print_reestr.h"
 #include "documents/tf_sposok_doc_delo.h"
 #include "base/value_error.h"
 #include "lists/tf_list.h"
@@ -30,10 +32,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -154,6 +158,19 @@ std::optional<int> numberOption(const QCommandLineParser &args, const QString &n
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// The settings of setup.ini with the database the command line names.
+zelvar::LocalConfig commandLineConfig(const QCommandLineParser &args)
+{
+    zelvar::LocalConfig config = zelvar::LocalConfig::load();
+    if (args.isSet(QStringLiteral("database")))
+        config.dataBasePath = args.value(QStringLiteral("database"));
+    if (args.isSet(QStringLiteral("server")))
+        config.server = args.value(QStringLiteral("server"));
+    if (args.isSet(QStringLiteral("database")) && !args.isSet(QStringLiteral("server")))
+        config.server.clear();
+    return config;
+}
+
 // Fills one case document from its template and writes it, for batch
 // printing by an office: the same filling as the program's own.
 int printDocument(const QCommandLineParser &args)
@@ -166,13 +183,7 @@ int printDocument(const QCommandLineParser &args)
         err << "Укажите вид документа и дело числами: --print-document KIND --case ID\n";
         return 2;
     }
-    zelvar::LocalConfig config = zelvar::LocalConfig::load();
-    if (args.isSet(QStringLiteral("database")))
-        config.dataBasePath = args.value(QStringLiteral("database"));
-    if (args.isSet(QStringLiteral("server")))
-        config.server = args.value(QStringLiteral("server"));
-    if (args.isSet(QStringLiteral("database")) && !args.isSet(QStringLiteral("server")))
-        config.server.clear();
+    const zelvar::LocalConfig config = commandLineConfig(args);
     const QString path = args.isSet(QStringLiteral("out"))
                              ? args.value(QStringLiteral("out"))
                              : QStringLiteral("Документ_%1_%2.odt").arg(*caseId).arg(*kind);
@@ -191,6 +202,48 @@ int printDocument(const QCommandLineParser &args)
         return 1;
     }
     out << "Документ записан в файл " << QFileInfo(path).absoluteFilePath() << "\n";
+    return 0;
+}
+
+// Writes a register of one day or a period as PDF, as the register
+// window would print it; the cases are not marked as printed, since
+// nothing was printed yet.
+int printRegister(const QCommandLineParser &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const zelvar::documents::RegisterDescription *description =
+        zelvar::documents::registerDescription(args.value(QStringLiteral("print-register")));
+    if (!description || !args.isSet(QStringLiteral("from")) || !args.isSet(QStringLiteral("out"))) {
+        err << "Укажите реестр, даты и файл: --print-register protocols|notices --from ДД.ММ.ГГГГ "
+               "[--to ДД.ММ.ГГГГ] [--repeat] --out ФАЙЛ.pdf\n";
+        return 2;
+    }
+    zelvar::documents::RegisterSelection selection;
+    selection.way = zelvar::documents::RegisterSelection::Way::Period;
+    selection.from = args.value(QStringLiteral("from"));
+    selection.to = args.isSet(QStringLiteral("to")) ? args.value(QStringLiteral("to")) : selection.from;
+    selection.repeat = args.isSet(QStringLiteral("repeat"));
+    const zelvar::LocalConfig config = commandLineConfig(args);
+    ConsolePrompts prompts;
+    zelvar::TDM dm(config, prompts);
+    try {
+        dm.connectDatabase();
+    } catch (const zelvar::ValueError &e) {
+        err << "Не удалось подключиться к базе данных " << config.databaseName() << ": " << e.message() << "\n";
+        return 1;
+    }
+    zelvar::documents::RegisterPrint reg(dm, *description);
+    if (!reg.select(selection))
+        return 1;
+    const QString path = args.value(QStringLiteral("out"));
+    QString error;
+    if (!reg.writePdf(path, &error)) {
+        err << error << "\n";
+        return 1;
+    }
+    out << description->title << ": " << reg.dataset().rowCount() << " — записан в файл "
+        << QFileInfo(path).absoluteFilePath() << "\n";
     return 0;
 }
 
@@ -309,9 +362,20 @@ int main(int argc, char *argv[])
         zelvar::documents::registerCaseDocumentsWindow();
         // "Печать" on the proceedings pages of the case card.
         zelvar::documents::registerCardPrinting();
+        // The printed registers of the work menu.
+        zelvar::documents::TfPrint_reestr::registerWindows();
         return zelvar::runProgram(app);
     }
-    QCoreApplication app(argc, argv);
+    // A register is painted (fonts, a PDF writer) but never shown: the
+    // offscreen platform needs no display.
+    bool paints = false;
+    for (int i = 1; i < argc; ++i)
+        paints = paints || QByteArray(argv[i]).startsWith("--print-register");
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("Zelvar"));
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
@@ -337,7 +401,9 @@ int main(int argc, char *argv[])
     args.addOption({QStringLiteral("restore"),
                     QStringLiteral("Восстановить базу данных из архива FILE в новый файл --to и выйти."),
                     QStringLiteral("FILE")});
-    args.addOption({QStringLiteral("to"), QStringLiteral("Новый файл восстанавливаемой базы данных (для --convert-templates: папка)."),
+    args.addOption({QStringLiteral("to"),
+                    QStringLiteral("Новый файл восстанавливаемой базы данных (для --convert-templates: папка; "
+                                   "для --print-register: последний день периода)."),
                     QStringLiteral("NEW")});
     args.addOption({QStringLiteral("database"),
                     QStringLiteral("База данных вместо DataBasePath из setup.ini."), QStringLiteral("PATH")});
@@ -350,6 +416,14 @@ int main(int argc, char *argv[])
     args.addOption({QStringLiteral("case"), QStringLiteral("Дело (REG_POST.ID) для --print-document."), QStringLiteral("ID")});
     args.addOption({QStringLiteral("out"),
                     QStringLiteral("Файл документа: .odt, .docx или .pdf (PDF через LibreOffice)."), QStringLiteral("FILE")});
+    args.addOption({QStringLiteral("print-register"),
+                    QStringLiteral("Записать реестр protocols (протоколов) или notices (извещений) за период --from "
+                                   "... --to в PDF-файл --out и выйти; дела не отмечаются как напечатанные."),
+                    QStringLiteral("REGISTER")});
+    args.addOption({QStringLiteral("from"), QStringLiteral("Первый день периода для --print-register (ДД.ММ.ГГГГ)."),
+                    QStringLiteral("DATE")});
+    args.addOption({QStringLiteral("repeat"),
+                    QStringLiteral("Для --print-register: и уже напечатанные в реестре дела (повторная печать).")});
     args.addOption({QStringLiteral("convert-templates"),
                     QStringLiteral("Преобразовать шаблоны (.dot, .doc, .rtf), указанные после параметров, в папку шаблонов "
                                    "(или --to) через LibreOffice и выйти.")});
@@ -379,6 +453,9 @@ int main(int argc, char *argv[])
 
     if (args.isSet(QStringLiteral("convert-templates")))
         return convertTemplates(args);
+
+    if (args.isSet(QStringLiteral("print-register")))
+        return printRegister(args);
 
     return 0;
 }

@@ -95,6 +95,32 @@ QIcon commandIcon(CommandIcon which)
             p.setBrush(iconColor::green);
             p.drawPolygon(QPolygonF({QPointF(s * 0.6, s * 0.06), QPointF(s * 0.86, s * 0.24), QPointF(s * 0.58, s * 0.36)}));
         });
+    case CommandIcon::Run:
+        return paintedIcon([](QPainter &p, qreal s) {
+            p.setPen(iconPen(iconColor::green.darker(130), s, 0.05));
+            p.setBrush(iconColor::green);
+            p.drawPolygon(QPolygonF({QPointF(s * 0.26, s * 0.16), QPointF(s * 0.84, s * 0.5), QPointF(s * 0.26, s * 0.84)}));
+        });
+    case CommandIcon::Print:
+        return paintedIcon([](QPainter &p, qreal s) {
+            p.setPen(iconPen(Qt::darkGray, s, 0.06));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(s * 0.28, s * 0.1, s * 0.44, s * 0.3));
+            p.setBrush(QColor(0x9a, 0xa4, 0xb0));
+            p.drawRoundedRect(QRectF(s * 0.1, s * 0.38, s * 0.8, s * 0.34), s * 0.06, s * 0.06);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(s * 0.28, s * 0.6, s * 0.44, s * 0.3));
+            p.setPen(iconPen(iconColor::blue, s, 0.05));
+            p.drawLine(QPointF(s * 0.36, s * 0.7), QPointF(s * 0.64, s * 0.7));
+            p.drawLine(QPointF(s * 0.36, s * 0.8), QPointF(s * 0.58, s * 0.8));
+        });
+    case CommandIcon::Settings:
+        return strokes({{Qt::darkGray, 0.07, {0.16, 0.28, 0.84, 0.28}},
+                        {Qt::darkGray, 0.07, {0.16, 0.5, 0.84, 0.5}},
+                        {Qt::darkGray, 0.07, {0.16, 0.72, 0.84, 0.72}},
+                        {iconColor::blue, 0.16, {0.34, 0.2, 0.34, 0.36}},
+                        {iconColor::blue, 0.16, {0.64, 0.42, 0.64, 0.58}},
+                        {iconColor::blue, 0.16, {0.44, 0.64, 0.44, 0.8}}});
     }
     return QIcon();
 }

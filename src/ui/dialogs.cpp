@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -183,6 +184,12 @@ int InteractiveDialogs::exec(QDialog *dialog)
 {
     widenForTitle(dialog);
     return dialog->exec();
+}
+
+bool InteractiveDialogs::choosePrinter(QWidget *parent, QPrinter *printer)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool InteractiveDialogs::startProgram(const QString &program, const QStringList &arguments)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace zelvar::ui {
@@ -54,6 +55,9 @@ public:
     virtual QString folder(QWidget *parent, const QString &caption, const QString &folder) = 0;
     // Shows a modal window; returns its result code.
     virtual int exec(QDialog *dialog) = 0;
+    // The print dialog: the user chooses the printer and its settings for
+    // printer; false when the print is cancelled.
+    virtual bool choosePrinter(QWidget *parent, QPrinter *printer) = 0;
 
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
     // Starts a program as startProgram does and tells when it ends; null
@@ -94,6 +98,7 @@ public:
                               const QString &filter) override;
     QString folder(QWidget *parent, const QString &caption, const QString &folder) override;
     int exec(QDialog *dialog) override;
+    bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
     std::unique_ptr<WatchedProgram> startWatchedProgram(const QString &program, const QStringList &arguments) override;
     bool openUrl(const QUrl &url) override;

@@ -28,4 +28,11 @@ int StderrDialogs::exec(QDialog *dialog)
     return QDialog::Rejected;
 }
 
+bool StderrDialogs::choosePrinter(QWidget *, QPrinter *)
+{
+    std::fprintf(stderr, "[print] no printer without a display\n");
+    std::fflush(stderr);
+    return false;
+}
+
 } // namespace zelvar::ui

@@ -18,6 +18,7 @@ public:
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString folder(QWidget *, const QString &, const QString &) override { return {}; }
     int exec(QDialog *dialog) override;
+    bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     bool startProgram(const QString &, const QStringList &) override { return false; }
     std::unique_ptr<WatchedProgram> startWatchedProgram(const QString &, const QStringList &) override { return nullptr; }
     bool openUrl(const QUrl &) override { return false; }

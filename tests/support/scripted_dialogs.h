@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -94,6 +95,18 @@ public:
     }
     QString folder(QWidget *, const QString &, const QString &) override { return nextFile(); }
     int exec(QDialog *dialog) override { return m_exec ? m_exec(dialog) : QDialog::Rejected; }
+    // A print goes to the file printFile as PDF; with none it is cancelled.
+    QString printFile;
+    int printsChosen = 0;
+    bool choosePrinter(QWidget *, QPrinter *printer) override
+    {
+        ++printsChosen;
+        if (printFile.isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printFile);
+        return true;
+    }
     bool startProgram(const QString &program, const QStringList &arguments) override
     {
         started << (QStringList{program} + arguments).join(QLatin1Char(' '));

@@ -37,7 +37,9 @@ QString DatasetReportData::text(int row, const QString &field, const QString &fo
     const QVariant value = m_dataset.value(row, field);
     if (format == QLatin1String("money"))
         return display::money(value);
-    return display::text(value);
+    // Views pad some texts (a number kept as text sorts as a number when
+    // right-aligned); on paper the box aligns them.
+    return display::text(value).trimmed();
 }
 
 // ---- layout and painting ----
@@ -142,7 +144,6 @@ private:
         Cell cell;
         cell.object = &o;
         QString text = textOf(o);
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
         const double width = std::max(1.0, px(o.rect.width() - 2 * kPadding));
         QFont font = fontOf(o);
         if (!dataRow) {
@@ -155,6 +156,7 @@ private:
             if (widest > width)
                 font.setPointSizeF(std::max(kSmallestFitted, o.fontSize * width / widest * 0.98));
         }
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
         cell.text = std::make_unique<QTextLayout>(text, font, m_device);
         QTextOption option(o.alignment & Qt::AlignHorizontal_Mask);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -17,9 +17,12 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "documents/register_print.h"
+#include "documents/report_renderer.h"
 #include "bench_support.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QPdfWriter>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -110,12 +113,31 @@ int main(int argc, char *argv[])
             return 1;
         full.push_back(t.nsecsElapsed());
     }
+    // Where the time goes: the rows laid out without painting.
+    std::vector<qint64> layout;
+    {
+        const zelvar::documents::ReportLayout sheet = reg.layout();
+        zelvar::documents::DatasetReportData data(reg.dataset());
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&sink);
+        pdf.setResolution(300);
+        zelvar::documents::ReportRenderer renderer(sheet, data);
+        renderer.preparePage(&pdf);
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer t;
+            t.start();
+            renderer.pageCount(&pdf);
+            layout.push_back(t.nsecsElapsed());
+        }
+    }
     const long rssAfter = statusKb("VmRSS:");
     const long peak = statusKb("VmHWM:");
 
     std::printf("Register of protocols, %d rows, %d runs\n", rows, runs);
     bench::print("bare: select and fetch every row", bare);
     bench::print("register: select, read, lay out and write PDF", full);
+    bench::print("of it: the rows laid out, nothing painted", layout);
     std::printf("  ratio register / bare: %.1f\n", bench::median(full) / std::max(0.001, bench::median(bare)));
     std::printf("  PDF: %lld KiB; memory: %ld MiB before, %ld MiB after (+%ld MiB), peak %ld MiB\n",
                 QFileInfo(out).size() / 1024, rssBefore / 1024, rssAfter / 1024, (rssAfter - rssBefore) / 1024, peak / 1024);

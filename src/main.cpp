@@ -171,6 +171,20 @@ zelvar::LocalConfig commandLineConfig(const QCommandLineParser &args)
     return config;
 }
 
+// Connects the data module of a command; false, told on the terminal,
+// when the database refused.
+bool connectForCommand(zelvar::TDM &dm)
+{
+    try {
+        dm.connectDatabase();
+        return true;
+    } catch (const zelvar::ValueError &e) {
+        QTextStream(stderr) << "Не удалось подключиться к базе данных " << dm.config().databaseName() << ": "
+                            << e.message() << "\n";
+        return false;
+    }
+}
+
 // Fills one case document from its template and writes it, for batch
 // printing by an office: the same filling as the program's own.
 int printDocument(const QCommandLineParser &args)
@@ -190,12 +204,8 @@ int printDocument(const QCommandLineParser &args)
 
     ConsolePrompts prompts;
     zelvar::TDM dm(config, prompts);
-    try {
-        dm.connectDatabase();
-    } catch (const zelvar::ValueError &e) {
-        err << "Не удалось подключиться к базе данных " << config.databaseName() << ": " << e.message() << "\n";
+    if (!connectForCommand(dm))
         return 1;
-    }
     zelvar::documents::CaseDocument document(dm);
     if (!document.write(*caseId, *kind, path)) {
         err << document.error() << "\n";
@@ -227,12 +237,8 @@ int printRegister(const QCommandLineParser &args)
     const zelvar::LocalConfig config = commandLineConfig(args);
     ConsolePrompts prompts;
     zelvar::TDM dm(config, prompts);
-    try {
-        dm.connectDatabase();
-    } catch (const zelvar::ValueError &e) {
-        err << "Не удалось подключиться к базе данных " << config.databaseName() << ": " << e.message() << "\n";
+    if (!connectForCommand(dm))
         return 1;
-    }
     zelvar::documents::RegisterPrint reg(dm, *description);
     if (!reg.select(selection))
         return 1;

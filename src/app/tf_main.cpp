@@ -11,6 +11,8 @@
 #include "ui/dialogs.h"
 #include "ui/wait_form.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -238,6 +240,19 @@ QMdiSubWindow *TfMain::addChild(TfFormStyle *form)
     if (!sub->isMaximized())
         sub->resize(wanted + (sub->size() - form->size()));
     form->attachedToMainWindow();
+    // Where the area put it, the window may reach past its edges: it is
+    // moved (and, larger than the area, made smaller) to be seen whole.
+    if (!sub->isMaximized()) {
+        const QRect area = m_mdi->viewport()->rect();
+        QRect g = sub->geometry();
+        g.setSize(g.size().boundedTo(area.size()));
+        g.moveRight(std::min(g.right(), area.right()));
+        g.moveBottom(std::min(g.bottom(), area.bottom()));
+        g.moveLeft(std::max(g.left(), area.left()));
+        g.moveTop(std::max(g.top(), area.top()));
+        if (g != sub->geometry())
+            sub->setGeometry(g);
+    }
     m_entries.append(sub);
     m_windowList->addItem(form->windowTitle());
     m_windowList->setCurrentIndex(m_windowList->count() - 1);

@@ -53,34 +53,32 @@ QList<RegisterColumn> noticeColumns()
 
 QList<RegisterDescription> makeDescriptions()
 {
-    RegisterDescription protocols;
-    protocols.className = QStringLiteral("TfPrint_reestr");
-    protocols.caption = QStringLiteral("Печать реестров ");
-    protocols.commandName = QStringLiteral("protocols");
-    protocols.dataset = QStringLiteral("dPrint_Reestr");
-    protocols.dayCondition = QStringLiteral("DATA_PAST_PROT=:p_data_post_prot");
-    protocols.dayParam = QStringLiteral("p_data_post_prot");
-    protocols.periodCondition = QStringLiteral("DATA_PAST_PROT  between :p_date_reg1 and :p_date_reg2");
-    protocols.notPrintedCondition = QStringLiteral(" AND P_PRN IS NULL");
-    protocols.markProcedure = QStringLiteral("EDIT_REG_P_PRN");
-    protocols.title = QStringLiteral("Реестр протоколов об административных нарушениях");
-    protocols.helpNumber = 5;
-    protocols.columns = protocolColumns();
-
-    RegisterDescription notices;
-    notices.className = QStringLiteral("TfPrint_reestr_izv");
-    notices.caption = QStringLiteral("Печать реестров извещений ");
-    notices.commandName = QStringLiteral("notices");
-    notices.dataset = QStringLiteral("dPrint_Reestr_Izv");
-    notices.dayCondition = QStringLiteral("DATA_SOST_PROT=:p_data_sost_prot");
-    notices.dayParam = QStringLiteral("p_data_sost_prot");
-    notices.periodCondition = QStringLiteral("DATA_SOST_PROT  between :p_date_reg1 and :p_date_reg2");
-    notices.notPrintedCondition = QStringLiteral(" AND P_PRN_IZV IS NULL");
-    notices.markProcedure = QStringLiteral("EDIT_REG_P_PRN_IZV");
-    notices.title = QStringLiteral("Реестр извещений о вызове на административную комиссию");
-    notices.helpNumber = 6;
-    notices.columns = noticeColumns();
-    return {protocols, notices};
+    return {
+        {.className = QStringLiteral("TfPrint_reestr"),
+         .caption = QStringLiteral("Печать реестров "),
+         .commandName = QStringLiteral("protocols"),
+         .dataset = QStringLiteral("dPrint_Reestr"),
+         .dayCondition = QStringLiteral("DATA_PAST_PROT=:p_data_post_prot"),
+         .dayParam = QStringLiteral("p_data_post_prot"),
+         .periodCondition = QStringLiteral("DATA_PAST_PROT  between :p_date_reg1 and :p_date_reg2"),
+         .notPrintedCondition = QStringLiteral(" AND P_PRN IS NULL"),
+         .markProcedure = QStringLiteral("EDIT_REG_P_PRN"),
+         .title = QStringLiteral("Реестр протоколов об административных нарушениях"),
+         .helpNumber = 5,
+         .columns = protocolColumns()},
+        {.className = QStringLiteral("TfPrint_reestr_izv"),
+         .caption = QStringLiteral("Печать реестров извещений "),
+         .commandName = QStringLiteral("notices"),
+         .dataset = QStringLiteral("dPrint_Reestr_Izv"),
+         .dayCondition = QStringLiteral("DATA_SOST_PROT=:p_data_sost_prot"),
+         .dayParam = QStringLiteral("p_data_sost_prot"),
+         .periodCondition = QStringLiteral("DATA_SOST_PROT  between :p_date_reg1 and :p_date_reg2"),
+         .notPrintedCondition = QStringLiteral(" AND P_PRN_IZV IS NULL"),
+         .markProcedure = QStringLiteral("EDIT_REG_P_PRN_IZV"),
+         .title = QStringLiteral("Реестр извещений о вызове на административную комиссию"),
+         .helpNumber = 6,
+         .columns = noticeColumns()},
+    };
 }
 
 } // namespace

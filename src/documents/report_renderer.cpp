@@ -10,10 +10,12 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QHash>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace zelvar::documents {
@@ -66,19 +68,25 @@ QFont fontOf(const ReportObject &o)
 class ReportRenderer::Pass
 {
 public:
-    Pass(const ReportLayout &layout, const ReportData &data, QPaintDevice *device, QPainter *painter,
-         QPagedPaintDevice *paged, int totalPages, const QDateTime &time)
-        : m_layout(layout), m_data(data), m_device(device), m_painter(painter), m_paged(paged),
-          m_totalPages(totalPages), m_dateText(dateText(time)), m_scale(device->logicalDpiY() / 25.4),
-          m_title(layout.band(ReportBand::Kind::Title)), m_pageHeader(layout.band(ReportBand::Kind::PageHeader)),
+    Pass(const ReportLayout &layout, const ReportData &data, QPaintDevice *device, const QDateTime &time)
+        : m_layout(layout), m_data(data), m_device(device), m_dateText(dateText(time)),
+          m_scale(device->logicalDpiY() / 25.4), m_title(layout.band(ReportBand::Kind::Title)),
+          m_pageHeader(layout.band(ReportBand::Kind::PageHeader)),
           m_columnHeader(layout.band(ReportBand::Kind::ColumnHeader)), m_dataBand(layout.band(ReportBand::Kind::Data)),
           m_footer(layout.band(ReportBand::Kind::PageFooter))
     {
         m_bodyBottom = px(layout.printableSize().height() - (m_footer ? m_footer->height : 0));
     }
 
-    int run()
+    // One run over every row: with a painter it paints, without one it
+    // only counts the pages. The texts laid out in one run serve the next.
+    int run(QPainter *painter, QPagedPaintDevice *paged, int totalPages)
     {
+        m_painter = painter;
+        m_paged = paged;
+        m_totalPages = totalPages;
+        m_page = 0;
+        m_row = -1;
         startPage();
         if (m_dataBand)
             for (int row = 0; row < m_data.rowCount(); ++row)
@@ -88,19 +96,38 @@ public:
     }
 
 private:
-    // A box's text laid out in lines for its width.
+    // A text broken into the lines of its box, in device pixels. Values
+    // repeat down a register (dates, sums, officials): each distinct text
+    // of a box is laid out once for the whole report.
+    struct Wrapped
+    {
+        struct Line
+        {
+            int start = 0;
+            int length = 0;
+            double width = 0;
+            double height = 0;
+            double ascent = 0;
+        };
+        QFont font;
+        std::vector<Line> lines;
+    };
+
+    // A box of the band being placed, and how far it has been painted.
     struct Cell
     {
         const ReportObject *object = nullptr;
-        std::unique_ptr<QTextLayout> text;
-        std::vector<double> lineHeights;   // device pixels
+        QString text;
+        const Wrapped *wrapped = nullptr;
         int nextLine = 0;                  // the first line not yet painted
 
+        int lineCount() const { return int(wrapped->lines.size()); }
+        double lineHeight(int line) const { return wrapped->lines[size_t(line)].height; }
         double heightFrom(int line) const
         {
             double h = 0;
-            for (size_t i = size_t(line); i < lineHeights.size(); ++i)
-                h += lineHeights[i];
+            for (int i = line; i < lineCount(); ++i)
+                h += lineHeight(i);
             return h;
         }
     };
@@ -139,37 +166,46 @@ private:
         return o.kind == ReportObject::Kind::Field ? fieldText(o.text, o.format) : expand(o.text);
     }
 
-    Cell layOut(const ReportObject &o, bool dataRow) const
+    const Wrapped &wrap(const ReportObject &o, const QString &text, bool heading)
     {
-        Cell cell;
-        cell.object = &o;
-        QString text = textOf(o);
+        QHash<QString, Wrapped> &cache = m_wrapped[&o];
+        auto it = cache.constFind(text);
+        if (it != cache.constEnd())
+            return *it;
+        Wrapped w;
+        w.font = fontOf(o);
         const double width = std::max(1.0, px(o.rect.width() - 2 * kPadding));
-        QFont font = fontOf(o);
-        if (!dataRow) {
+        if (heading) {
             // A heading's words are not broken: where one is wider than its
             // box, the box's font is made smaller until it fits.
-            const QFontMetricsF metrics(font, m_device);
+            const QFontMetricsF metrics(w.font, m_device);
             double widest = 0;
             for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word));
             if (widest > width)
-                font.setPointSizeF(std::max(kSmallestFitted, o.fontSize * width / widest * 0.98));
+                w.font.setPointSizeF(std::max(kSmallestFitted, o.fontSize * width / widest * 0.98));
         }
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        cell.text = std::make_unique<QTextLayout>(text, font, m_device);
+        QString laid = text;
+        laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(laid, w.font, m_device);
         QTextOption option(o.alignment & Qt::AlignHorizontal_Mask);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        cell.text->setTextOption(option);
-        cell.text->beginLayout();
-        double y = 0;
-        for (QTextLine line = cell.text->createLine(); line.isValid(); line = cell.text->createLine()) {
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            cell.lineHeights.push_back(line.height());
-            y += line.height();
+            w.lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth(), line.height(), line.ascent()});
         }
-        cell.text->endLayout();
+        layout.endLayout();
+        return *cache.insert(text, std::move(w));
+    }
+
+    Cell layOut(const ReportObject &o, bool dataRow)
+    {
+        Cell cell;
+        cell.object = &o;
+        cell.text = textOf(o);
+        cell.wrapped = &wrap(o, cell.text, !dataRow);
         return cell;
     }
 
@@ -193,7 +229,7 @@ private:
         }
         double textHeight = 0;
         for (int i = from; i < to; ++i)
-            textHeight += cell.lineHeights[size_t(i)];
+            textHeight += cell.lineHeight(i);
         double y = box.top() + px(kPadding);
         if (whole) {
             const double room = box.height() - 2 * px(kPadding) - textHeight;
@@ -208,10 +244,22 @@ private:
             m_painter->setClipRect(box);
         }
         m_painter->setPen(o.color);
+        m_painter->setFont(cell.wrapped->font);
         for (int i = from; i < to; ++i) {
-            const QTextLine line = cell.text->lineAt(i);
-            line.draw(m_painter, QPointF(box.left() + px(kPadding), y - line.y()));
-            y += cell.lineHeights[size_t(i)];
+            const Wrapped::Line &line = cell.wrapped->lines[size_t(i)];
+            double x = box.left() + px(kPadding);
+            const double room = box.width() - 2 * px(kPadding) - line.width;
+            if (o.alignment & Qt::AlignHCenter)
+                x += room / 2;
+            else if (o.alignment & Qt::AlignRight)
+                x += room;
+            // The line's own text, without the spaces or break it ends in.
+            QString part = cell.text.mid(line.start, line.length);
+            while (!part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+            if (!part.isEmpty())
+                m_painter->drawText(QPointF(x, y + line.ascent), part);
+            y += line.height;
         }
         if (overflows)
             m_painter->restore();
@@ -224,7 +272,7 @@ private:
             return;
         for (const ReportObject &o : band->objects) {
             const Cell cell = layOut(o, false);
-            paint(cell, y, px(o.rect.y() + o.rect.height()), 0, int(cell.lineHeights.size()), true);
+            paint(cell, y, px(o.rect.y() + o.rect.height()), 0, cell.lineCount(), true);
         }
     }
 
@@ -285,7 +333,7 @@ private:
             nextPage();
         }
         for (const Cell &c : cells)
-            paint(c, m_y, height, 0, int(c.lineHeights.size()), true);
+            paint(c, m_y, height, 0, c.lineCount(), true);
         m_y += height;
     }
 
@@ -297,7 +345,7 @@ private:
             const double rest = rowHeight(cells);
             if (m_y + rest <= m_bodyBottom + 0.5) {
                 for (const Cell &c : cells)
-                    paint(c, m_y, rest, c.nextLine, int(c.lineHeights.size()), false);
+                    paint(c, m_y, rest, c.nextLine, c.lineCount(), false);
                 m_y += rest;
                 return;
             }
@@ -307,10 +355,10 @@ private:
             for (const Cell &c : cells) {
                 double used = px(c.object->rect.y()) + 2 * px(kPadding);
                 int end = c.nextLine;
-                while (end < int(c.lineHeights.size()) && used + c.lineHeights[size_t(end)] <= room + 0.5)
-                    used += c.lineHeights[size_t(end++)];
+                while (end < c.lineCount() && used + c.lineHeight(end) <= room + 0.5)
+                    used += c.lineHeight(end++);
                 // On a fresh page at least one line goes, however tall.
-                if (end == c.nextLine && m_y <= m_bodyTop && end < int(c.lineHeights.size()))
+                if (end == c.nextLine && m_y <= m_bodyTop && end < c.lineCount())
                     ++end;
                 anyFits = anyFits || end > c.nextLine;
                 ends.push_back(end);
@@ -326,7 +374,7 @@ private:
             m_y = m_bodyBottom;
             bool done = true;
             for (const Cell &c : cells)
-                done = done && c.nextLine >= int(c.lineHeights.size());
+                done = done && c.nextLine >= c.lineCount();
             if (done)
                 return;
             nextPage();
@@ -336,9 +384,9 @@ private:
     const ReportLayout &m_layout;
     const ReportData &m_data;
     QPaintDevice *m_device;
-    QPainter *m_painter;
-    QPagedPaintDevice *m_paged;
-    int m_totalPages;
+    QPainter *m_painter = nullptr;
+    QPagedPaintDevice *m_paged = nullptr;
+    int m_totalPages = 0;
     QString m_dateText;
     double m_scale;
     const ReportBand *m_title;
@@ -351,6 +399,7 @@ private:
     double m_y = 0;
     int m_page = 0;
     int m_row = -1;
+    std::unordered_map<const ReportObject *, QHash<QString, Wrapped>> m_wrapped;
 };
 
 ReportRenderer::ReportRenderer(const ReportLayout &layout, const ReportData &data)
@@ -403,20 +452,21 @@ int ReportRenderer::pageCount(QPaintDevice *device)
 {
     if (!check())
         return -1;
-    return Pass(m_layout, m_data, device, nullptr, nullptr, 0, m_printTime).run();
+    return Pass(m_layout, m_data, device, m_printTime).run(nullptr, nullptr, 0);
 }
 
 int ReportRenderer::render(QPagedPaintDevice *device)
 {
-    const int pages = pageCount(device);
-    if (pages < 0)
+    if (!check())
         return -1;
+    Pass pass(m_layout, m_data, device, m_printTime);
+    const int pages = pass.run(nullptr, nullptr, 0);
     QPainter painter;
     if (!painter.begin(device)) {
         m_error = QStringLiteral("Не удалось начать печать отчёта.");
         return -1;
     }
-    Pass(m_layout, m_data, device, &painter, device, pages, m_printTime).run();
+    pass.run(&painter, device, pages);
     painter.end();
     return pages;
 }

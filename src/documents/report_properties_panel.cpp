@@ -21,6 +21,8 @@ namespace zelvar::documents {
 
 namespace {
 
+constexpr int kTextHeight = 110; // pixels
+
 const Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
 const Qt::Alignment kVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
 
@@ -108,7 +110,7 @@ QGroupBox *ReportPropertiesPanel::buildObjectGroup()
     fieldLayout->addStretch(1);
     m_content->addWidget(m_text);
     m_content->addWidget(fieldPage);
-    m_content->setMaximumHeight(110);
+    m_content->setMaximumHeight(kTextHeight);
     form->addRow(QStringLiteral("Текст:"), m_content);
 
     m_fontSize = new QDoubleSpinBox(m_objectGroup);
@@ -195,6 +197,8 @@ void ReportPropertiesPanel::showObject()
     m_objectName->setText(QStringLiteral("%1 (%2)").arg(o.name, field ? QStringLiteral("поле данных")
                                                                       : QStringLiteral("текст")));
     m_content->setCurrentIndex(field ? 1 : 0);
+    // A column takes one line; a text gets room for several.
+    m_content->setMaximumHeight(field ? m_field->sizeHint().height() : kTextHeight);
     if (field) {
         m_field->clear();
         QStringList choices = m_fields;

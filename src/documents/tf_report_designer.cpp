@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -57,6 +58,8 @@ TfReportDesigner::TfReportDesigner(TDM &dm, QWidget *parent)
     m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     m_view->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_view->setFocusPolicy(Qt::StrongFocus);
+    // A larger window shows more of the page below, the top stays.
+    m_view->setResizeAnchor(QGraphicsView::NoAnchor);
     // Delete acts on the page only: in the text of an object it deletes text.
     auto *deleteKey = new QAction(m_view);
     deleteKey->setShortcut(QKeySequence::Delete);
@@ -127,9 +130,11 @@ void TfReportDesigner::buildToolBar(QVBoxLayout *layout)
                      .key = Qt::Key_F5, .name = QStringLiteral("actPreview")},
                     this, &TfReportDesigner::preview);
     bar->addSeparator();
-    bar->addCommand({.text = QStringLiteral("Увеличить"), .key = QKeySequence::ZoomIn, .name = QStringLiteral("actZoomIn")},
+    bar->addCommand({.text = QStringLiteral("+"), .hint = QStringLiteral("Увеличить"), .key = QKeySequence::ZoomIn,
+                     .name = QStringLiteral("actZoomIn")},
                     this, &TfReportDesigner::zoomIn);
-    bar->addCommand({.text = QStringLiteral("Уменьшить"), .key = QKeySequence::ZoomOut, .name = QStringLiteral("actZoomOut")},
+    bar->addCommand({.text = QStringLiteral("−"), .hint = QStringLiteral("Уменьшить"), .key = QKeySequence::ZoomOut,
+                     .name = QStringLiteral("actZoomOut")},
                     this, &TfReportDesigner::zoomOut);
     bar->addSeparator();
     bar->addCommand({.text = QStringLiteral("Закрыть"), .name = QStringLiteral("actClose")}, this,
@@ -197,6 +202,7 @@ bool TfReportDesigner::askToSave()
 void TfReportDesigner::setLayoutAndFile(const ReportLayout &layout, const QString &path)
 {
     m_scene->setReportLayout(layout);
+    showPageTop();
     m_fileName = path;
     setWindowModified(false);
     updateTitle();
@@ -371,6 +377,21 @@ void TfReportDesigner::setZoom(double zoom)
     m_zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
     const double pixelsPerMm = m_view->logicalDpiX() / 25.4 * m_zoom;
     m_view->setTransform(QTransform::fromScale(pixelsPerMm, pixelsPerMm));
+}
+
+void TfReportDesigner::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        showPageTop();
+    }
+}
+
+void TfReportDesigner::showPageTop()
+{
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum());
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
 }
 
 void TfReportDesigner::zoomIn()

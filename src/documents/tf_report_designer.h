@@ -69,7 +69,11 @@ public:
     // Closing asks about unsaved changes.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showPageTop();
     void buildToolBar(QVBoxLayout *layout);
     QWidget *buildSidePanel();
     void loadFields();
@@ -90,6 +94,7 @@ private:
     QAction *m_removeBandAction = nullptr;
     QString m_fileName;
     double m_zoom = 1;
+    bool m_shown = false;
 };
 
 // Gives the main window's command "cmd:designer" to the designer.

@@ -17,6 +17,7 @@
 #include "documents/office_convert.h"
 #include "documents/register_print.h"
 #include "documents/tf_print_reestr.h"
+#include "documents/tf_report_designer.h"
 #include "documents/tf_sposok_doc_delo.h"
 #include "base/value_error.h"
 #include "lists/tf_list.h"
@@ -370,6 +371,8 @@ int main(int argc, char *argv[])
         zelvar::documents::registerCardPrinting();
         // The printed registers of the work menu.
         zelvar::documents::TfPrint_reestr::registerWindows();
+        // "Редактор шаблонов документов для печати" of the work menu.
+        zelvar::Startup::addRegistrar([](zelvar::TfMain *main) { zelvar::documents::registerReportDesigner(main); });
         return zelvar::runProgram(app);
     }
     // A register is painted (fonts, a PDF writer) but never shown: the

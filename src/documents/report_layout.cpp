@@ -55,6 +55,27 @@ QString alignmentText(Qt::Alignment a)
     return h + QLatin1Char(' ') + v;
 }
 
+QString parseErrorText(const QJsonParseError &e)
+{
+    switch (e.error) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("объект не закрыт (файл оборван?)");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("нет двоеточия после имени");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("список не закрыт (файл оборван?)");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("нет запятой между значениями");
+    case QJsonParseError::IllegalValue: return QStringLiteral("недопустимое значение");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("файл оборван на числе");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("недопустимая escape-последовательность");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("текст не в кодировке UTF-8");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("строка не закрыта (файл оборван?)");
+    case QJsonParseError::MissingObject: return QStringLiteral("ожидается объект");
+    case QJsonParseError::DeepNesting: return QStringLiteral("слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("документ слишком велик");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("лишние данные в конце файла");
+    default: return e.errorString();
+    }
+}
+
 // Reads the file's values one by one and remembers the first fault, so
 // that the message names the place that is wrong.
 class Reader
@@ -258,7 +279,7 @@ std::optional<ReportLayout> ReportLayout::fromJson(const QByteArray &json, QStri
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("ошибка разбора в позиции %1: %2").arg(parseError.offset).arg(parseError.errorString());
+            *error = QStringLiteral("ошибка разбора в позиции %1: %2").arg(parseError.offset).arg(parseErrorText(parseError));
         return std::nullopt;
     }
     if (!doc.isObject() || doc.object().value(QLatin1String("format")).toString() != QLatin1String("zelvar-report")) {
@@ -290,6 +311,10 @@ std::optional<ReportLayout> ReportLayout::fromJson(const QByteArray &json, QStri
         r.fail(QStringLiteral("нет списка полос отчёта"));
     double fixedHeight = 0;
     for (const QJsonValue &bv : bandsValue.toArray()) {
+        if (!bv.isObject() || !bv.toObject().value(QLatin1String("kind")).isString()) {
+            r.fail(QStringLiteral("полоса отчёта записана не объектом с видом полосы"));
+            break;
+        }
         const QJsonObject bo = bv.toObject();
         const QString kind = bo.value(QLatin1String("kind")).toString();
         ReportBand band;
@@ -310,7 +335,10 @@ std::optional<ReportLayout> ReportLayout::fromJson(const QByteArray &json, QStri
         }
         band.height = r.number(bo, "height", where, 1, kLargestPage);
         fixedHeight += band.height;
-        const QJsonArray objects = bo.value(QLatin1String("objects")).toArray();
+        const QJsonValue objectsValue = bo.value(QLatin1String("objects"));
+        if (!objectsValue.isUndefined() && !objectsValue.isArray())
+            r.fail(where + QStringLiteral(": объекты полосы должны быть списком"));
+        const QJsonArray objects = objectsValue.toArray();
         for (int i = 0; i < objects.size(); ++i)
             band.objects.append(r.object(objects[i], QStringLiteral("%1, объект %2").arg(where).arg(i + 1)));
         layout.bands.append(band);
@@ -330,7 +358,7 @@ bool ReportLayout::save(const QString &path, QString *error) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("файл не записывается (%1)").arg(file.errorString());
         return false;
     }
     return true;
@@ -341,7 +369,8 @@ std::optional<ReportLayout> ReportLayout::load(const QString &path, QString *err
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = file.exists() ? QStringLiteral("файл не открывается для чтения (%1)").arg(file.errorString())
+                                   : QStringLiteral("файл не найден");
         return std::nullopt;
     }
     // A layout is a few kilobytes; a huge file is not one.

@@ -57,13 +57,15 @@ public:
     // The number of pages the report takes on device, painting nothing.
     int pageCount(QPaintDevice *device);
     const QString &error() const { return m_error; }
+    // Whether the layout can be printed over the data: some band to print
+    // and every field a column of the data; false with error() told.
+    bool check();
 
     // The text of [Date]: "hh:mm am/pm, <month> dd, yyyy".
     static QString dateText(const QDateTime &time);
 
 private:
     class Pass;
-    bool check();
 
     const ReportLayout &m_layout;
     const ReportData &m_data;

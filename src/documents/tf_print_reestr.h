@@ -53,8 +53,8 @@ public:
     ui::DateEdit *toEdit() const { return m_to; }
     QDockWidget *printDock() const { return m_printDock; }
 
-    // Makes the windows of both registers for the main window's work menu,
-    // and the designer's command.
+    // Makes the windows of both registers for the main window's work menu
+    // (the designer's command is registerReportDesigner's).
     static void registerWindows();
 
 private:

@@ -12,6 +12,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace zelvar {
 
 namespace {
@@ -73,6 +81,20 @@ bool TOpenOffice::programFound(const QString &program)
     return !QStandardPaths::findExecutable(p).isEmpty();
 }
 
+void TOpenOffice::closeInheritedFiles()
+{
+    // Only what is safe between fork and exec: no allocation.
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    rlimit limit{};
+    const int last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY ? int(limit.rlim_cur) : 65536;
+    for (int fd = 3; fd < last; ++fd) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 QString TOpenOffice::helperScript()
 {
     QStringList folders;
@@ -132,6 +154,7 @@ void TOpenOffice::setConnect(bool value)
     m_helper = std::make_unique<QProcess>();
     m_helper->setProcessChannelMode(QProcess::SeparateChannels);
     m_helper->setStandardErrorFile(QProcess::nullDevice());
+    m_helper->setChildProcessModifier(&TOpenOffice::closeInheritedFiles);
     m_helper->start(interpreter, {script});
     if (!m_helper->waitForStarted(30000))
         return fail(QStringLiteral("the UNO helper did not start"));
@@ -141,7 +164,8 @@ void TOpenOffice::setConnect(bool value)
             return fail(helperError(ready));
         QJsonObject req{{QStringLiteral("op"), QStringLiteral("connect")},
                         {QStringLiteral("pipe"), m_settings.pipe.isEmpty() ? OfficeSettings::defaultPipe() : m_settings.pipe},
-                        {QStringLiteral("soffice"), m_settings.program},
+                        {QStringLiteral("soffice"), m_settings.start ? m_settings.program : QString()},
+                        {QStringLiteral("wait"), m_settings.start ? 0 : m_settings.startSeconds},
                         {QStringLiteral("headless"), m_settings.headless},
                         {QStringLiteral("timeout"), m_settings.startSeconds}};
         if (!m_settings.profile.isEmpty())
@@ -180,7 +204,7 @@ QJsonObject TOpenOffice::readAnswer(int seconds)
             throw OfficeError(QStringLiteral("Связь с офисным пакетом потеряна."));
         if (deadline.hasExpired())
             throw OfficeError(QStringLiteral("Офисный пакет не отвечает."));
-        m_helper->waitForReadyRead(int(qBound<qint64>(1, deadline.remainingTime(), 1000)));
+        m_helper->waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000)));
     }
     const QByteArray line = m_helper->readLine();
     QJsonParseError parseError;

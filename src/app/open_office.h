@@ -32,6 +32,7 @@ struct OfficeSettings
     QString pipe;             // the pipe it listens on; empty: the user's own
     bool headless = false;    // an office started here shows no window
     QString profile;          // "-env:UserInstallation" of an office started here; empty: the user's profile
+    bool start = true;        // false: an office not listening yet is waited for, never started
     int startSeconds = 90;    // how long a starting office is waited for
     int requestSeconds = 300; // how long one request may take
 
@@ -107,6 +108,10 @@ public:
     static QString python();
     // Whether the program names a program that is there.
     static bool programFound(const QString &program);
+    // For a child process (QProcess::setChildProcessModifier): every file
+    // the program has open beyond the standard three is closed at exec, so
+    // that an office living on after us holds none (the database's files).
+    static void closeInheritedFiles();
 
 protected:
     void load(const QString &url, TOpenOM openMode, TOpenMM macro);

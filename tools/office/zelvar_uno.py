@@ -73,7 +73,18 @@ class Office:
         except NoConnectException:
             soffice = req.get("soffice") or ""
             if not soffice:
-                raise Failure("no office listens on pipe " + pipe)
+                # Not to be started here: waited for, when asked to.
+                deadline = time.monotonic() + float(req.get("wait", 0))
+                context = None
+                while context is None:
+                    if time.monotonic() > deadline:
+                        raise Failure("no office listens on pipe " + pipe)
+                    time.sleep(0.2)
+                    try:
+                        context = resolver.resolve(url)
+                    except NoConnectException:
+                        pass
+                return self.attach(context, False)
             args = [soffice, "--accept=pipe,name=%s;urp;" % pipe, "--norestore", "--nologo", "--nodefault"]
             if req.get("headless"):
                 args += ["--headless", "--invisible"]
@@ -100,6 +111,9 @@ class Office:
                         self.stop_started()
                         raise Failure("the office did not start (%s)" % ("exit code %d" % code if code else "timed out"))
                     time.sleep(0.2)
+        return self.attach(context, started)
+
+    def attach(self, context, started):
         smgr = context.ServiceManager
         self.desktop = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         if self.desktop is None:
@@ -215,6 +229,35 @@ class Office:
                 document.close(True)
             except Exception:
                 document.dispose()
+        return {}
+
+    def components(self):
+        found = []
+        enum = self.need_desktop().getComponents().createEnumeration()
+        while enum.hasMoreElements():
+            found.append(enum.nextElement())
+        return found
+
+    def count(self, req):
+        """How many documents the office has open."""
+        return {"count": len(self.components())}
+
+    def texts(self, req):
+        """The text of every text document open in the office."""
+        found = []
+        for component in self.components():
+            if component.supportsService("com.sun.star.text.TextDocument"):
+                found.append(component.getText().getString())
+        return {"texts": found}
+
+    def close_all(self, req):
+        """Closes every document of the office without saving."""
+        self.document = None
+        for component in self.components():
+            try:
+                component.close(True)
+            except Exception:
+                component.dispose()
         return {}
 
     def text(self, req):
@@ -342,7 +385,8 @@ def main():
         "connect": office.connect, "quit": office.quit, "open": office.open, "visible": office.visible,
         "save": office.save, "close": office.close, "text": office.text, "replaceAll": office.replace_all,
         "replaceEach": office.replace_each, "spellings": office.spellings, "bookmark": office.bookmark,
-        "field": office.field, "cells": office.cells, "cell": office.cell,
+        "field": office.field, "cells": office.cells, "cell": office.cell, "count": office.count,
+        "closeAll": office.close_all, "texts": office.texts,
     }
     print(json.dumps({"ok": True, "ready": True}), flush=True)
     for line in sys.stdin:

@@ -3,6 +3,7 @@
 #include "data/data_module.h"
 #include "documents/document_file.h"
 #include "documents/oo_writer.h"
+#include "documents/print_recipes.h"
 #include "text/dates.h"
 
 #include <QDateTime>
@@ -64,8 +65,13 @@ bool OfficePrinter::print(const PrintRequest &request, const BeforeFill &beforeF
         opened = true;
         m_writer.setVisible(false);
         m_writer.fill(prepared->values, prepared->kept);
-        for (const QString &bookmark : prepared->underlined)
-            m_writer.InsertTextByNameWriter(QString(), bookmark, m_parent);
+        const PrintRecipe *recipe = printRecipe(request.kind);
+        for (const QString &bookmark : prepared->underlined) {
+            if (recipe && recipe->missingBookmarksTold)
+                m_writer.InsertTextByNameWriter(QString(), bookmark, m_parent);
+            else
+                m_writer.underlineBookmark(bookmark);
+        }
         m_writer.setVisible(true);
         return true;
     } catch (const OfficeError &e) {

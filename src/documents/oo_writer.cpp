@@ -45,14 +45,16 @@ int TOOWriter::ReplaceAll(const QString &searchString, const QString &replaceStr
         .toInt();
 }
 
+bool TOOWriter::underlineBookmark(const QString &bookmarkName)
+{
+    return request({{QStringLiteral("op"), QStringLiteral("bookmark")}, {QStringLiteral("name"), bookmarkName}, {QStringLiteral("underline"), true}})
+        .value(QStringLiteral("found"))
+        .toBool();
+}
+
 void TOOWriter::InsertTextByNameWriter(const QString &, const QString &bookmarkName, QWidget *parent)
 {
-    const bool found = request({{QStringLiteral("op"), QStringLiteral("bookmark")},
-                                {QStringLiteral("name"), bookmarkName},
-                                {QStringLiteral("underline"), true}})
-                           .value(QStringLiteral("found"))
-                           .toBool();
-    if (!found)
+    if (!underlineBookmark(bookmarkName))
         ui::dialogs().message(parent, ui::Dialogs::Icon::Warning, QString(), QStringLiteral("Такой метки нет"), QMessageBox::Ok,
                               QMessageBox::Ok);
 }

@@ -28,6 +28,10 @@ public:
     // Throws OfficeError.
     void InsertTextByNameWriter(const QString &text, const QString &bookmarkName, QWidget *parent = nullptr);
 
+    // Underlines the anchor of the bookmark; false, with nothing told,
+    // when it is missing. Throws OfficeError.
+    bool underlineBookmark(const QString &bookmarkName);
+
     // Puts text at the named field: over a bookmark's text, as the content
     // of a user field of that name, or of input fields with that hint.
     // False when the document has none of them. Throws OfficeError.

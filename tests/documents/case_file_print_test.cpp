@@ -363,9 +363,10 @@ TEST_F(CaseFilePrintTest, TheOfficeSuitePrintsEachDocumentAndThenSetsItsFlags)
         EXPECT_FALSE(texts[0].contains(QLatin1Char('@'))) << texts[0].toStdString();
     }
     // These templates have no bookmarks: the alternatives of the decision
-    // for a woman ("gr_ka1" ... "gr_ka5") and of the letter ("Adress_Fl_G",
-    // "Adress_Fl_G2") are each told missing, and the documents still shown.
-    EXPECT_EQ(dialogs.texts(), QStringList(7, QStringLiteral("Такой метки нет")));
+    // for a woman ("gr_ka1" ... "gr_ka5") are each told missing, and the
+    // document still shown; the letter's are skipped, as the word processor
+    // skips them.
+    EXPECT_EQ(dialogs.texts(), QStringList(5, QStringLiteral("Такой метки нет")));
     for (const auto &shown : dialogs.shown()) {
         EXPECT_EQ(shown.icon, ui::Dialogs::Icon::Warning);
         EXPECT_TRUE(shown.caption.isEmpty());

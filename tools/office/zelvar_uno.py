@@ -305,17 +305,26 @@ class Office:
         return {"counts": [self.replace_one(item) for item in req.get("items", [])]}
 
     def spellings(self, req):
-        """For each text, the distinct spellings the document holds of it, letter case aside."""
+        """For each text beginning with "@", the distinct spellings the document holds of it, letter case aside."""
         document = self.need_document()
+        # One search for every word that begins with "@"; a text is found
+        # where such a word begins with it.
+        d = document.createSearchDescriptor()
+        d.SearchString = "@[A-Za-z0-9_]+"
+        d.SearchRegularExpression = True
+        words = set()
+        found = document.findAll(d)
+        for i in range(found.getCount()):
+            words.add(found.getByIndex(i).getString())
         result = []
         for search in req.get("texts", []):
             seen = []
-            if search:
-                found = document.findAll(self.descriptor(search, False, False))
-                for i in range(found.getCount()):
-                    s = found.getByIndex(i).getString()
-                    if s not in seen:
-                        seen.append(s)
+            key = (search or "").lower()
+            if key:
+                for word in sorted(words):
+                    spelling = word[:len(key)]
+                    if spelling.lower() == key and spelling not in seen:
+                        seen.append(spelling)
             result.append(seen)
         return {"spellings": result}
 

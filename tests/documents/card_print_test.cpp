@@ -515,6 +515,7 @@ TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
     writer.setConnect(true);
     ASSERT_TRUE(writer.Connect()) << writer.connectError().toStdString();
     int compared = 0;
+    int missingAlternatives = 0;
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         PrintRequest request;
@@ -524,6 +525,13 @@ TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
         const std::unique_ptr<DocumentFile> engine = printer.render(request);
         if (!engine)
             continue;  // no template for the category: both paths say so alike
+        // a decision's alternative its template lacks is told, once each
+        if (printRecipe(kind)->missingBookmarksTold) {
+            const QStringList present = DocumentFile::open(printer.templateFile())->bookmarks();
+            for (int i = 1; i <= 5; ++i)
+                if (!present.contains(QStringLiteral("gr%1").arg(i)))
+                    ++missingAlternatives;
+        }
         OfficePrinter office(*dm, writer);
         ASSERT_TRUE(office.print(request)) << office.error().toStdString();
         const QString copy = localFolder + QStringLiteral("/office_%1.odt").arg(kind);
@@ -536,9 +544,8 @@ TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
         ++compared;
     }
     EXPECT_GT(compared, 10);
-    // the shipped decisions carry their underlined alternatives; the
-    // termination of execution, whose template has none, skips them unsaid
-    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // the termination of execution, whose template has none, skips them unsaid
+    EXPECT_EQ(dialogs.texts(), QStringList(missingAlternatives, QStringLiteral("Такой метки нет")));
 }
 
 class MissingOfficeCardTest : public CardPrintTest

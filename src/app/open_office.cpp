@@ -40,6 +40,7 @@ OfficeSettings OfficeSettings::fromConfig(const LocalConfig &config)
     OfficeSettings s;
     s.program = config.officeSuite.trimmed().isEmpty() ? QStringLiteral("soffice") : config.officeSuite.trimmed();
     s.pipe = config.officePipe.trimmed();
+    s.headless = config.officeHeadless;
     return s;
 }
 
@@ -240,6 +241,10 @@ void TOpenOffice::load(const QString &url, TOpenOM openMode, TOpenMM macro)
 
 void TOpenOffice::setVisible(bool value)
 {
+    // An office without a screen has no window to show or hide (and some
+    // of its documents do not survive being asked to).
+    if (m_settings.headless)
+        return;
     request({{QStringLiteral("op"), QStringLiteral("visible")}, {QStringLiteral("value"), value}});
 }
 

@@ -30,7 +30,7 @@ struct OfficeSettings
 {
     QString program = QStringLiteral("soffice");  // a name in PATH or a full path
     QString pipe;             // the pipe it listens on; empty: the user's own
-    bool headless = false;    // an office started here shows no window
+    bool headless = false;    // the office has no screen: an office started here shows no window, none is shown
     QString profile;          // "-env:UserInstallation" of an office started here; empty: the user's profile
     bool start = true;        // false: an office not listening yet is waited for, never started
     int startSeconds = 90;    // how long a starting office is waited for

@@ -58,6 +58,7 @@ LocalConfig LocalConfig::load()
     if (c.officeSuite.isEmpty())
         c.officeSuite = QStringLiteral("soffice");
     c.officePipe = ini.value(section, QStringLiteral("OfficePipe"), QString()).trimmed();
+    c.officeHeadless = ini.value(section, QStringLiteral("OfficeHeadless"), QStringLiteral("0")).trimmed() == QLatin1String("1");
     return c;
 }
 

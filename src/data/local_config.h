@@ -31,6 +31,9 @@ struct LocalConfig
     // the program starts one.
     QString officeSuite = QStringLiteral("soffice");
     QString officePipe;
+    // The office runs (or is started) without a screen ([BaseSetting]
+    // OfficeHeadless=1): documents are filled, never shown.
+    bool officeHeadless = false;
 
     static constexpr const char *kDefaultUser = "SYSDBA";
     static constexpr const char *kDefaultPassword = "quilbrown";

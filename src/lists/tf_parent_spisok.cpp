@@ -735,7 +735,8 @@ bool TfParent_Spisok::ExportToCalc(const QString &copyPath)
         return false;
     }
     try {
-        calc.OpenDocument(QString());
+        // Made hidden: it is filled out of sight and shown when done.
+        calc.OpenDocument(QString(), oomHidden);
     } catch (const OfficeError &) {
         ui::dialogs().error(this, QStringLiteral("Ошибка создания нового документа OpenOffice!"));
         return false;
@@ -747,16 +748,20 @@ bool TfParent_Spisok::ExportToCalc(const QString &copyPath)
         ds->fetchAll();
         ds->first();
         try {
-            // Hidden while it fills, and shown again however the fill ends.
-            calc.setVisible(false);
+            // Shown again however the fill ends.
             written = lists::writeCalc(calc, datasetTable(), progressDisplay(QStringLiteral("Экспорт в OO Calc")));
         } catch (const OfficeError &e) {
             failure = e.message();
         }
         try {
-            calc.setVisible(true);
             if (written && !copyPath.isEmpty())
                 calc.SaveDocument(copyPath);
+        } catch (const OfficeError &e) {
+            failure = e.message();
+            written = false;
+        }
+        try {
+            calc.setVisible(true);
         } catch (const OfficeError &e) {
             if (failure.isEmpty())
                 failure = e.message();

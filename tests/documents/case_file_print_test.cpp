@@ -47,6 +47,7 @@ protected:
         // the office suite of the test run (started by the tests that use it)
         c.officeSuite = test::TestOffice::program();
         c.officePipe = test::TestOffice::pipe();
+        c.officeHeadless = true;
         return c;
     }
 

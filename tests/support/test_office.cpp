@@ -75,6 +75,7 @@ OfficeSettings TestOffice::settings()
     o.program = program();
     o.pipe = pipe();
     o.start = false;
+    o.headless = true;
     o.startSeconds = 120;
     return o;
 }

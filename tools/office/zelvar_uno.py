@@ -199,15 +199,21 @@ class Office:
         return "other"
 
     def visible(self, req):
-        window = self.need_document().getCurrentController().getFrame().getContainerWindow()
-        window.setVisible(bool(req.get("value")))
+        document = self.need_document()
+        try:
+            window = document.getCurrentController().getFrame().getContainerWindow()
+            window.setVisible(bool(req.get("value")))
+        except Exception as e:
+            # A headless office may give a hidden document no window to
+            # show: there is nothing to show then.
+            return {"shown": False, "why": message(e)}
         if req.get("value"):
             try:
                 window.setFocus()
-                self.document.getCurrentController().getFrame().activate()
+                document.getCurrentController().getFrame().activate()
             except Exception:
                 pass
-        return {}
+        return {"shown": True}
 
     def save(self, req):
         document = self.need_document()

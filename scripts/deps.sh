@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libzip-dev libpugixml-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
   libsane-dev sane-utils libsane1
-  libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils fonts-liberation2
+  libreoffice-writer-nogui libreoffice-calc-nogui python3-uno poppler-utils fonts-liberation2
   xvfb xauth imagemagick python3
   dpkg-dev file desktop-file-utils appstream
 )

@@ -54,7 +54,17 @@ LocalConfig LocalConfig::load()
     c.wordProcessor = ini.value(section, QStringLiteral("WordProcessor"), c.wordProcessor).trimmed();
     if (c.wordProcessor.isEmpty())
         c.wordProcessor = QStringLiteral("soffice");
+    c.officeSuite = ini.value(section, QStringLiteral("OfficeSuite"), c.officeSuite).trimmed();
+    if (c.officeSuite.isEmpty())
+        c.officeSuite = QStringLiteral("soffice");
+    c.officePipe = ini.value(section, QStringLiteral("OfficePipe"), QString()).trimmed();
+    c.officeHeadless = ini.value(section, QStringLiteral("OfficeHeadless"), QStringLiteral("0")).trimmed() == QLatin1String("1");
     return c;
+}
+
+QString LocalConfig::installedDataPath()
+{
+    return defaultSharedDataPath();
 }
 
 bool LocalConfig::wordProcessorIsLibreOffice() const

@@ -5,6 +5,7 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/unit_of_work.h"
+#include "documents/office_printer.h"
 #include "documents/template_catalog.h"
 #include "documents/word_session.h"
 #include "reference/template_files.h"
@@ -356,12 +357,6 @@ const CardPage *CardPrint::page(int index)
     return nullptr;
 }
 
-QString CardPrint::officeSuiteMessage()
-{
-    return QStringLiteral("Печать через офисный пакет OpenOffice (параметр Export_proc2 = 1) в этой версии недоступна. "
-                          "Установите параметр Export_proc2 = 0 для печати через текстовый процессор.");
-}
-
 QString CardPrint::unknownExportModeMessage(const QString &value)
 {
     return QStringLiteral("Неизвестное значение параметра Export_proc2: ") + value;
@@ -393,6 +388,7 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
     const bool granted = motionGranted(*row);
     QVariant documentId;
     bool saveFirst = false;
+    bool office = false;
     for (const CardStep &step : page->steps) {
         if (step.onlyWhenMotionGranted && !granted)
             continue;
@@ -433,12 +429,18 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
             break;
         }
         case Step::ExportMode:
-            if (exportMode == QLatin1String("1"))
-                return say(error(officeSuiteMessage()));
+            if (exportMode == QLatin1String("1")) {
+                if (!m_officeConnect || !m_officeConnect())
+                    return say({officeNotInstalledText(), QString(), CardMessage::Icon::None});
+                office = true;
+                break;
+            }
             if (exportMode != QLatin1String("0"))
                 return say(error(unknownExportModeMessage(exportMode)));
             break;
         case Step::WordInstalled: {
+            if (office)
+                break;  // the office suite prints it
             const QString program = m_dm.config().wordProcessor;
             if (!IsWordInstalled(program))
                 return say({wordNotInstalledText(program), QString(), CardMessage::Icon::None});
@@ -460,6 +462,7 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
     // and not yet a printed document of the journal.
     outcome.job.postCaseFirst = saveFirst;
     outcome.job.mark = saveFirst ? QString() : page->mark;
+    outcome.job.officeSuite = office;
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct CardStep
         DateTime,        // name as a date and second as a time
         Chosen,          // name is chosen
         Postponement,    // the case has a postponement (a warning)
-        ExportMode,      // Export_proc2: 0 goes on through the word processor
+        ExportMode,      // Export_proc2: 0 goes on through the word processor, 1 through the office suite
         WordInstalled,
     };
     Kind kind;
@@ -84,6 +85,7 @@ struct CardPrintJob
     PrintRequest request;
     QString mark;
     bool postCaseFirst = false;
+    bool officeSuite = false;  // printed through the office suite, connected by the check
 };
 
 struct CardOutcome
@@ -101,6 +103,10 @@ class CardPrint
 {
 public:
     explicit CardPrint(TDM &dm);
+
+    // Connects the office suite when a page finds Export_proc2 = 1; false
+    // when it cannot be reached. Without one the office suite is missing.
+    void setOfficeConnect(std::function<bool()> connect) { m_officeConnect = std::move(connect); }
 
     static const std::vector<CardPage> &pages();
     static const CardPage *page(int index);
@@ -124,13 +130,13 @@ public:
     // template is missing, the database refused).
     static std::optional<PrintArguments> storedArguments(TDM &dm, int kind, const QVariant &caseId, QString *error);
 
-    static QString officeSuiteMessage();
     static QString unknownExportModeMessage(const QString &value);
     static QString firstDateMessage();
     static QString secondDateMessage();
 
 private:
     TDM &m_dm;
+    std::function<bool()> m_officeConnect;
 };
 
 } // namespace zelvar::documents

@@ -7,6 +7,8 @@
 #include "documents/card_print.h"
 #include "documents/document_file.h"
 #include "documents/document_printer.h"
+#include "documents/office_printer.h"
+#include "documents/oo_writer.h"
 #include "documents/word_session.h"
 #include "ui/dialogs.h"
 #include "ui/wait_form.h"
@@ -31,6 +33,14 @@ bool CardPrintCommand::run(TDM &dm, WordSession &session, int page, const QVaria
                            QWidget *parent)
 {
     CardPrint print(dm);
+    // Connected when the page prints through the office suite, and
+    // disconnected when the command ends, the document left open in it.
+    std::unique_ptr<TOOWriter> writer;
+    print.setOfficeConnect([&] {
+        writer = std::make_unique<TOOWriter>(OfficeSettings::fromConfig(dm.config()));
+        writer->setConnect(true);
+        return writer->Connect();
+    });
     const CardOutcome outcome = print.prepare(page, caseId, values);
     if (outcome.kind == CardOutcome::Kind::Message)
         show(parent, outcome.message);
@@ -48,6 +58,16 @@ bool CardPrintCommand::run(TDM &dm, WordSession &session, int page, const QVaria
         ui::dialogs().error(parent, text, kErrorCaption);
         return false;
     };
+    if (job.officeSuite && writer) {
+        OfficePrinter printer(dm, *writer, parent);
+        if (!printer.print(job.request))
+            return fail(printer.error());
+        writer->setConnect(false);
+        notice.reset();
+        cursor.release();
+        print.markPrinted(caseId, job.mark);
+        return true;
+    }
     // Filled before the session is touched: a document that cannot be made
     // leaves the one the user may still have open in the word processor.
     DocumentPrinter printer(dm);

@@ -5,6 +5,8 @@
 #include "data/unit_of_work.h"
 #include "documents/document_file.h"
 #include "documents/document_printer.h"
+#include "documents/office_printer.h"
+#include "documents/oo_writer.h"
 #include "documents/template_filler.h"
 #include "documents/word_session.h"
 #include "reference/reference_windows.h"
@@ -56,31 +58,24 @@ CaseFilePrint::CaseFilePrint(TDM &dm, WordSession &session, QWidget *parent)
 {
 }
 
-QString CaseFilePrint::officeSuiteUnavailableText()
-{
-    return QStringLiteral("Печать через офисный пакет OpenOffice (параметр Export_proc2 = 1) в этой версии недоступна. "
-                          "Установите параметр Export_proc2 = 0 для печати через текстовый процессор.");
-}
-
 void CaseFilePrint::error(const QString &text)
 {
     ui::dialogs().error(m_parent, text, kErrorCaption);
 }
 
-bool CaseFilePrint::wordProcessorChosen()
+std::optional<CaseFilePrint::Way> CaseFilePrint::way()
 {
     const QString value = m_dm.param(QStringLiteral("Export_proc2")).trimmed();
     bool number = false;
     const int way = value.toInt(&number);
     if (number && way == 0)
-        return true;
+        return Way::WordProcessor;
     if (number && way == 1)
-        error(officeSuiteUnavailableText());
-    else
-        error(QStringLiteral("Параметр Export_proc2 = \"%1\" не задаёт способ печати документов. "
-                             "Установите параметр Export_proc2 = 0 для печати через текстовый процессор.")
-                  .arg(value));
-    return false;
+        return Way::OfficeSuite;
+    error(QStringLiteral("Параметр Export_proc2 = \"%1\" не задаёт способ печати документов. "
+                         "Установите параметр Export_proc2 = 0 для печати через текстовый процессор.")
+              .arg(value));
+    return std::nullopt;
 }
 
 CaseFilePrint::Result CaseFilePrint::print(int kind)
@@ -89,8 +84,23 @@ CaseFilePrint::Result CaseFilePrint::print(int kind)
     Dataset *record = m_dm.dataset(kCase);
     if (!document || (!record->isOpen() && !record->open()) || record->currentRow() < 0)
         return Result::Failed;
-    if (!wordProcessorChosen() || !m_session.checkWordInstalled(m_parent))
+    const std::optional<Way> way = this->way();
+    if (!way)
         return Result::Failed;
+    // The office suite is connected for the whole command and left with
+    // the document open in it.
+    std::unique_ptr<TOOWriter> writer;
+    if (*way == Way::OfficeSuite) {
+        writer = std::make_unique<TOOWriter>(OfficeSettings::fromConfig(m_dm.config()));
+        writer->setConnect(true);
+        if (!writer->Connect()) {
+            ui::dialogs().message(m_parent, ui::Dialogs::Icon::None, QString(), officeNotInstalledText(), QMessageBox::Ok,
+                                  QMessageBox::Ok);
+            return Result::Failed;
+        }
+    } else if (!m_session.checkWordInstalled(m_parent)) {
+        return Result::Failed;
+    }
 
     if (document->before == CaseFileDocument::Before::BailiffsOffice) {
         // the letter is made for the office chosen, so it is in the case first
@@ -109,6 +119,27 @@ CaseFilePrint::Result CaseFilePrint::print(int kind)
     const bool numbered = document->before == CaseFileDocument::Before::NoticeNumber;
     if (numbered)
         request.kept = {kNoticeNumber};
+
+    if (writer) {
+        OfficePrinter printer(m_dm, *writer, m_parent);
+        OfficePrinter::BeforeFill numbering;
+        if (numbered)
+            numbering = [this](PlaceholderValues &values) {
+                const std::optional<QString> number = noticeNumber();
+                if (number)
+                    values.assign(kNoticeNumber, *number);
+                return number.has_value();
+            };
+        const bool shown = printer.print(request, numbering);
+        writer->setConnect(false);
+        if (!shown) {
+            if (!printer.error().isEmpty())
+                error(printer.error());
+            return Result::Failed;
+        }
+        return setFlags(document->flags) ? Result::Printed : Result::Failed;
+    }
+
     DocumentPrinter printer(m_dm);
     std::unique_ptr<DocumentFile> file = printer.render(request);
     if (!file) {

@@ -38,7 +38,8 @@ const CaseFileDocument *caseFileDocument(int kind);
 
 // Prints an output document of the case file's current case (the data
 // module's dReg_post, which follows the case file): made from its template
-// by DocumentPrinter and shown in the word-processor session. The case's
+// by DocumentPrinter and shown in the word-processor session, or, when
+// Export_proc2 is 1, filled and shown in the office suite (OfficePrinter). The case's
 // flags are written only after the document was shown, all of one command
 // together; a failure writes none. The notice number is drawn only once the
 // document has been made, so a failed render wastes none, and is stored at
@@ -60,10 +61,10 @@ public:
 
     Result print(int kind);
 
-    static QString officeSuiteUnavailableText();
-
 private:
-    bool wordProcessorChosen();
+    enum class Way { WordProcessor, OfficeSuite };
+    // By Export_proc2; nullopt, told, for another value.
+    std::optional<Way> way();
     bool chooseOffice();
     // Draws the notice number unless the case has one, and stores it.
     std::optional<QString> noticeNumber();

@@ -249,31 +249,55 @@ std::unique_ptr<DocumentFile> DocumentPrinter::fail(Failure failure, const QStri
     return nullptr;
 }
 
+std::optional<PreparedDocument> DocumentPrinter::failed(Failure failure, const QString &message)
+{
+    fail(failure, message);
+    return std::nullopt;
+}
+
 std::unique_ptr<DocumentFile> DocumentPrinter::render(const PrintRequest &request)
+{
+    std::optional<PreparedDocument> prepared = prepare(request);
+    if (!prepared)
+        return nullptr;
+    try {
+        TemplateFiller filler(*prepared->document);
+        filler.fill(prepared->values, prepared->kept);
+        filler.underline(prepared->underlined);
+        return std::move(prepared->document);
+    } catch (const DocumentError &e) {
+        return fail(Failure::Render, e.message());
+    } catch (const text::TextError &e) {
+        return fail(Failure::Render, e.message());
+    }
+}
+
+std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &request)
 {
     m_failure = Failure::None;
     m_error.clear();
     m_templateFile.clear();
     const PrintRecipe *recipe = printRecipe(request.kind);
     if (!recipe)
-        return fail(Failure::NoRecipe, notPrintedMessage(m_dm, request.kind));
+        return failed(Failure::NoRecipe, notPrintedMessage(m_dm, request.kind));
 
     CaseVocabulary vocabulary(m_dm);
     QString error;
     if (!vocabulary.load(request.caseId, request.kind, &error, request.documentId))
-        return fail(Failure::NoCase, error);
+        return failed(Failure::NoCase, error);
 
     TemplateCatalog catalog(m_dm);
     const auto row = catalog.find(request.kind, vocabulary.category());
     if (!row)
-        return fail(Failure::NoTemplateRow, TemplateCatalog::rowNotFoundMessage());
+        return failed(Failure::NoTemplateRow, TemplateCatalog::rowNotFoundMessage());
     m_templateFile = reference::templatePath(row->fileName);
     if (m_templateFile.isEmpty() || !QFileInfo(m_templateFile).isFile())
-        return fail(Failure::NoTemplateFile, TemplateCatalog::fileNotFoundMessage(row->fileName));
+        return failed(Failure::NoTemplateFile, TemplateCatalog::fileNotFoundMessage(row->fileName));
 
     try {
-        std::unique_ptr<DocumentFile> document = DocumentFile::open(m_templateFile);
-        TemplateFiller filler(*document);
+        PreparedDocument prepared;
+        prepared.document = DocumentFile::open(m_templateFile);
+        TemplateFiller filler(*prepared.document);
         // Tables and lists before the placeholders: their markers are
         // placeholders too.
         if (recipe->table == RecipeTable::Examined)
@@ -288,16 +312,15 @@ std::unique_ptr<DocumentFile> DocumentPrinter::render(const PrintRequest &reques
             filler.fillCommission(vocabulary.commission(argument(request.card, recipe->chairman),
                                                         argument(request.card, recipe->secretary),
                                                         argument(request.card, recipe->deputy)));
-        QStringList kept = CaseVocabulary::placeholdersLeftWhenMissing();
+        prepared.kept = CaseVocabulary::placeholdersLeftWhenMissing();
         RecipeValues values(*recipe, vocabulary, request.kind, request.card, request.kept);
-        const PlaceholderValues filled = values.build(&kept);
-        filler.fill(filled, kept);
-        filler.underline(vocabulary.underlinedBookmarks());
-        return document;
+        prepared.values = values.build(&prepared.kept);
+        prepared.underlined = vocabulary.underlinedBookmarks();
+        return prepared;
     } catch (const DocumentError &e) {
-        return fail(Failure::Render, e.message());
+        return failed(Failure::Render, e.message());
     } catch (const text::TextError &e) {
-        return fail(Failure::Render, e.message());
+        return failed(Failure::Render, e.message());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/template_filler.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +42,18 @@ struct PrintRequest
     QStringList kept;
 };
 
+// A template made ready to be filled: its tables and the commission's
+// lists filled already, the values of its placeholders and the bookmarks
+// to underline, for whoever fills the placeholders (our engine, or the
+// office suite).
+struct PreparedDocument
+{
+    std::unique_ptr<DocumentFile> document;
+    PlaceholderValues values;
+    QStringList kept;        // placeholders left as they are
+    QStringList underlined;  // bookmarks of the alternatives that apply
+};
+
 // The one renderer of the output documents: finds the template of the
 // kind for the case's offender category and fills it by the kind's recipe.
 // Writes nothing to the database.
@@ -69,6 +83,9 @@ public:
     // The filled document; null with failure() and error() (the user's
     // message) set.
     std::unique_ptr<DocumentFile> render(const PrintRequest &request);
+    // The same up to the placeholders; nullopt with failure() and error()
+    // set.
+    std::optional<PreparedDocument> prepare(const PrintRequest &request);
 
     Failure failure() const { return m_failure; }
     QString error() const { return m_error; }
@@ -77,6 +94,7 @@ public:
 
 private:
     std::unique_ptr<DocumentFile> fail(Failure failure, const QString &message);
+    std::optional<PreparedDocument> failed(Failure failure, const QString &message);
 
     TDM &m_dm;
     Failure m_failure = Failure::None;

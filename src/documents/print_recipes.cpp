@@ -110,6 +110,7 @@ QList<PrintRecipe> makeRecipes()
     post.procedure = QStringLiteral("Print_Post_Word");
     post.kinds = {5, 8, 9, 14, 15, 16};
     post.listForm = true;
+    post.missingBookmarksTold = true;
     post.order = postHead
                  + join({{"@dtr_mr", "@adrmg", "@adrreg", "@dlg_mr_ua_tel", "@inn", "@ogrn", "@sem", "@zp", "@igdv", "@doc",
                           "@vid_nakazan", "@UIN", "@st_prec", "@2narushit_rp", "@2stat_narush", "@family_io_dp",

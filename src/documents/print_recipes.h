@@ -66,6 +66,9 @@ struct PrintRecipe
     bool birthMarkedInCard = false;
     bool membersClearedInList = false;  // a legal entity's decision from the case file
     RecipeTable table = RecipeTable::None;
+    // The office suite tells each underlined alternative the template lacks
+    // (the decision's); other kinds skip them, as the word processor does.
+    bool missingBookmarksTold = false;
 
     QStringList placeholders(int category, bool card) const;
 };

@@ -1,8 +1,8 @@
 #include "lists/list_export.h"
 
+#include "lists/oo_calc.h"
+
 #include <QFile>
-#include <QSaveFile>
-#include <QXmlStreamWriter>
 
 #include <xlsxwriter.h>
 
@@ -117,60 +117,26 @@ bool writeXlsx(const QString &path, const ExportTable &table, const XlsxTexts &t
     return true;
 }
 
-bool writeCalc(const QString &path, const ExportTable &table, const ExportProgress &progress, QString *error)
+bool writeCalc(TOOCalc &calc, const ExportTable &table, const ExportProgress &progress)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(false);
-    xml.writeStartDocument();
-    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-    const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-    const QString text = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-    xml.writeNamespace(office, QStringLiteral("office"));
-    xml.writeNamespace(tableNs, QStringLiteral("table"));
-    xml.writeNamespace(text, QStringLiteral("text"));
-    xml.writeStartElement(office, QStringLiteral("document"));
-    xml.writeAttribute(office, QStringLiteral("version"), QStringLiteral("1.2"));
-    xml.writeAttribute(office, QStringLiteral("mimetype"), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
-    xml.writeStartElement(office, QStringLiteral("body"));
-    xml.writeStartElement(office, QStringLiteral("spreadsheet"));
-    xml.writeStartElement(tableNs, QStringLiteral("table"));
-    xml.writeAttribute(tableNs, QStringLiteral("name"), QStringLiteral("Лист1"));
-    const int columns = table.titles.size();
-    xml.writeEmptyElement(tableNs, QStringLiteral("table-column"));
-    xml.writeAttribute(tableNs, QStringLiteral("number-columns-repeated"), QString::number(columns + 1));
-    // row 1 stays empty
-    xml.writeStartElement(tableNs, QStringLiteral("table-row"));
-    xml.writeEmptyElement(tableNs, QStringLiteral("table-cell"));
-    xml.writeEndElement();
-    bool cancelled = false;
-    for (int r = 0; r < table.rows && !cancelled; ++r) {
-        xml.writeStartElement(tableNs, QStringLiteral("table-row"));
-        xml.writeEmptyElement(tableNs, QStringLiteral("table-cell"));  // column A stays empty
-        for (int c = 0; c < columns; ++c) {
-            const QString value = table.cell(r, c);
-            if (value.isEmpty()) {
-                xml.writeEmptyElement(tableNs, QStringLiteral("table-cell"));
-                continue;
-            }
-            xml.writeStartElement(tableNs, QStringLiteral("table-cell"));
-            xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
-            xml.writeTextElement(text, QStringLiteral("p"), value);
-            xml.writeEndElement();
+    // Rows go to the office in batches: one request each, and a progress
+    // display that moves.
+    constexpr int kBatch = 200;
+    const int columns = int(table.titles.size());
+    for (int first = 0; first < table.rows; first += kBatch) {
+        QList<QStringList> rows;
+        const int last = std::min(table.rows, first + kBatch);
+        for (int r = first; r < last; ++r) {
+            QStringList values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                values << table.cell(r, c);
+            rows << values;
         }
-        xml.writeEndElement();
-        if (progress && (r % kProgressStep == 0 || r + 1 == table.rows))
-            cancelled = !progress(r + 1, table.rows);
+        calc.setStrings(1, 1 + first, rows);
+        if (progress && !progress(last, table.rows))
+            return false;
     }
-    xml.writeEndDocument();
-    if (cancelled) {
-        file.cancelWriting();
-        return fail(error, QString());
-    }
-    if (!file.commit())
-        return fail(error, file.errorString());
     return true;
 }
 

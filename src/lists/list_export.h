@@ -45,8 +45,12 @@ struct XlsxTexts
 bool writeXlsx(const QString &path, const ExportTable &table, const XlsxTexts &texts, const ExportProgress &progress,
                QString *error);
 
-// The office-suite form of a list: every cell from B2 (column A and row 1
-// stay empty), no titles; a flat OpenDocument spreadsheet (".fods").
-bool writeCalc(const QString &path, const ExportTable &table, const ExportProgress &progress, QString *error);
+class TOOCalc;
+
+// The office-suite form of a list, written into the spreadsheet open in
+// the office: every cell from B2 (column A and row 1 stay empty), no
+// titles, each as its text. False when progress cancels it. Throws
+// OfficeError.
+bool writeCalc(TOOCalc &calc, const ExportTable &table, const ExportProgress &progress);
 
 } // namespace zelvar::lists

@@ -1,9 +1,11 @@
 #include "lists/tf_parent_spisok.h"
 
+#include "app/open_office.h"
 #include "app/tf_help.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "lists/oo_calc.h"
 #include "text/plural.h"
 #include "ui/dialogs.h"
 #include "ui/grid_frozen_columns.h"
@@ -721,28 +723,56 @@ QString TfParent_Spisok::ExportToExcel(TNavigator *nav, const QString &path)
     return file;
 }
 
-QString TfParent_Spisok::ExportToCalc(const QString &path)
+bool TfParent_Spisok::ExportToCalc(const QString &copyPath)
 {
     Dataset *ds = m_grid->dataset();
     if (!ds)
-        return QString();
-    const QString file = path.isEmpty() ? queryResultFile(QStringLiteral("fods")) : path;
+        return false;
+    lists::TOOCalc calc;
+    calc.setConnect(true);
+    if (!calc.Connect()) {
+        ui::dialogs().error(this, QStringLiteral("OpenOffice не установлен в системе!"));
+        return false;
+    }
+    try {
+        // Made hidden: it is filled out of sight and shown when done.
+        calc.OpenDocument(QString(), oomHidden);
+    } catch (const OfficeError &) {
+        ui::dialogs().error(this, QStringLiteral("Ошибка создания нового документа OpenOffice!"));
+        return false;
+    }
+    QString failure;
+    bool written = false;
     {
         ui::BusyCursor wait;
         ds->fetchAll();
         ds->first();
+        try {
+            // Shown again however the fill ends.
+            written = lists::writeCalc(calc, datasetTable(), progressDisplay(QStringLiteral("Экспорт в OO Calc")));
+        } catch (const OfficeError &e) {
+            failure = e.message();
+        }
+        try {
+            if (written && !copyPath.isEmpty())
+                calc.SaveDocument(copyPath);
+        } catch (const OfficeError &e) {
+            failure = e.message();
+            written = false;
+        }
+        try {
+            calc.setVisible(true);
+        } catch (const OfficeError &e) {
+            if (failure.isEmpty())
+                failure = e.message();
+            written = false;
+        }
+        ds->first();
     }
-    QString error;
-    const bool ok = lists::writeCalc(file, datasetTable(), progressDisplay(QStringLiteral("Экспорт в OO Calc")), &error);
-    ds->first();
-    if (!ok) {
-        if (!error.isEmpty())
-            ui::dialogs().error(this, QStringLiteral("Ошибка создания нового документа OpenOffice!"));
-        return QString();
-    }
-    if (!ui::dialogs().startProgram(QStringLiteral("soffice"), {QStringLiteral("--calc"), file}))
-        ui::dialogs().error(this, QStringLiteral("OpenOffice не установлен в системе!"));
-    return file;
+    if (!failure.isEmpty())
+        ui::dialogs().error(this, failure);
+    // The spreadsheet stays open in the office for the user.
+    return written;
 }
 
 } // namespace zelvar

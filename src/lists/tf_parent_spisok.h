@@ -91,7 +91,10 @@ public:
     // Writes the list to a spreadsheet file and opens it; path empty: a
     // new file in the local data folder. Returns the file written.
     QString ExportToExcel(lists::TNavigator *nav, const QString &path = QString());
-    QString ExportToCalc(const QString &path = QString());
+    // Writes the list into a new spreadsheet of the office suite, left open
+    // there for the user; a copy is stored at copyPath when given. False
+    // when it was not written (told) or cancelled.
+    bool ExportToCalc(const QString &copyPath = QString());
     // A progress display of our own replaces the window's (tests).
     void setExportProgress(lists::ExportProgress progress) { m_exportProgress = std::move(progress); }
 

@@ -17,12 +17,20 @@
 #include "support/case_card_runner.h"
 #include "support/data_module_fixture.h"
 #include "support/test_database.h"
+#include "support/test_office.h"
+#include "documents/document_file.h"
+#include "documents/document_printer.h"
+#include "documents/office_printer.h"
+#include "documents/oo_writer.h"
+#include "documents/print_recipes.h"
 #include "ui/param_list.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +114,10 @@ protected:
         LocalConfig c = DataModuleFixture::config();
         c.dataPath = localFolder + QStringLiteral("/shared");
         c.wordProcessor = QStringLiteral("sh");  // found everywhere; the scripted dialogs start nothing
+        // the office suite of the test run (started by the tests that use it)
+        c.officeSuite = test::TestOffice::program();
+        c.officePipe = test::TestOffice::pipe();
+        c.officeHeadless = true;
         return c;
     }
 
@@ -427,30 +439,146 @@ TEST_F(CardPrintTest, TheMotionToPostponeMarksTheCallPrintedWhileThePostponement
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(CardPrintTest, InOfficeSuiteModeTheDecisionIsRefusedPlainlyWhileTheCallStillPrints)
+// The placeholders a text still holds.
+QSet<QString> placeholdersIn(const QString &text)
 {
-    const int caseId = makeCase();
-    addDocument(caseId, 0);
-    addDocument(caseId, 8);
+    QSet<QString> found;
+    static const QRegularExpression word(QStringLiteral("@[A-Za-z0-9_]+"));
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured());
+    return found;
+}
+
+TEST_F(CardPrintTest, InOfficeSuiteModeThePagesPrintThroughTheOfficeWhileTheCallStillPrintsThroughTheWordProcessor)
+{
+    ASSERT_TRUE(test::TestOffice::start()) << test::TestOffice::error().toStdString();
+    test::TestOffice::closeAll();
+    const int caseId = makeCase({{"VID_NAKAZAN", 1}, {"SUMM_SHTRAF", QStringLiteral("500")}, {"DATA_POST", QDate(2026, 9, 1)}});
+    for (int kind : {0, 8, 12, 28})
+        addDocument(caseId, kind);
     openCase(caseId);
     setParam(QStringLiteral("Export_proc2"), QStringLiteral("1"));
 
-    EXPECT_FALSE(print(8, caseId, goodValues(8)));
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown()[0].text, CardPrint::officeSuiteMessage());
-    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Ошибка!"));
+    // A decision, and a page the office-suite procedures leave out, each
+    // filled in the office and marked.
+    struct Case
+    {
+        int page;
+        const char *mark;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {8, "PR_PRINT_POST", "Смирнов"},
+        {12, "PR_PRINT_IZV_KVIT", "Смирнова Анна Сергеевна"},
+        {25, nullptr, "Смирнов"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        test::TestOffice::closeAll();
+        EXPECT_TRUE(print(c.page, caseId, goodValues(c.page))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        if (c.mark)
+            EXPECT_EQ(caseValue(caseId, c.mark).toInt(), 1);
+        const QStringList texts = test::TestOffice::documentTexts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QString::fromUtf8(c.shown))) << texts[0].toStdString();
+    }
     EXPECT_TRUE(dialogs.started.isEmpty());
-    EXPECT_TRUE(caseValue(caseId, "PR_PRINT_POST").isNull());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 
+    // the call to the hearing prints through the word processor whatever the parameter says
+    test::TestOffice::closeAll();
     EXPECT_TRUE(print(0, caseId, goodValues(0))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dialogs.started.size(), 1);
     EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
+    EXPECT_EQ(test::TestOffice::documentCount(), 0);
 
     // Neither 0 nor 1: said, not silently ignored.
     setParam(QStringLiteral("Export_proc2"), QStringLiteral("2"));
     dialogs.clear();
     EXPECT_FALSE(print(8, caseId, goodValues(8)));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Неизвестное значение параметра Export_proc2: 2")});
+}
+
+// The office fills each shipped template with the values the word-processor
+// path puts there: what one leaves of the placeholders the other does too,
+// and the texts agree.
+TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
+{
+    ASSERT_TRUE(test::TestOffice::start()) << test::TestOffice::error().toStdString();
+    const int caseId = makeCase({{"VID_NAKAZAN", 1}, {"SUMM_SHTRAF", QStringLiteral("500")}, {"DATA_POST", QDate(2026, 9, 1)},
+                                 {"SEX", QStringLiteral("М")}, {"FAM", QStringLiteral("Смирнов")}, {"NAME", QStringLiteral("Антон")},
+                                 {"OTCH", QStringLiteral("Сергеевич")}, {"PR_HODAT", 1}});
+    std::set<int> kinds;
+    for (const PrintRecipe &recipe : printRecipes())
+        for (int kind : recipe.kinds)
+            kinds.insert(kind);
+    TOOWriter writer(OfficeSettings::fromConfig(dm->config()));
+    writer.setConnect(true);
+    ASSERT_TRUE(writer.Connect()) << writer.connectError().toStdString();
+    int compared = 0;
+    int missingAlternatives = 0;
+    for (int kind : kinds) {
+        SCOPED_TRACE(kind);
+        PrintRequest request;
+        request.caseId = caseId;
+        request.kind = kind;
+        DocumentPrinter printer(*dm);
+        const std::unique_ptr<DocumentFile> engine = printer.render(request);
+        if (!engine)
+            continue;  // no template for the category: both paths say so alike
+        // a decision's alternative its template lacks is told, once each
+        if (printRecipe(kind)->missingBookmarksTold) {
+            const QStringList present = DocumentFile::open(printer.templateFile())->bookmarks();
+            for (int i = 1; i <= 5; ++i)
+                if (!present.contains(QStringLiteral("gr%1").arg(i)))
+                    ++missingAlternatives;
+        }
+        OfficePrinter office(*dm, writer);
+        ASSERT_TRUE(office.print(request)) << office.error().toStdString();
+        const QString copy = localFolder + QStringLiteral("/office_%1.odt").arg(kind);
+        writer.SaveDocument(copy);
+        writer.CloseDocument();
+        const QString filled = DocumentFile::open(copy)->text();
+        EXPECT_EQ(placeholdersIn(filled), placeholdersIn(engine->text())) << filled.toStdString();
+        const auto words = [](const QString &text) { return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+        EXPECT_EQ(words(filled), words(engine->text()));
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    // the termination of execution, whose template has none, skips them unsaid
+    EXPECT_EQ(dialogs.texts(), QStringList(missingAlternatives, QStringLiteral("Такой метки нет")));
+}
+
+class MissingOfficeCardTest : public CardPrintTest
+{
+protected:
+    LocalConfig config() const override
+    {
+        LocalConfig c = CardPrintTest::config();
+        c.officeSuite = QStringLiteral("zelvar-no-such-office");
+        return c;
+    }
+};
+
+TEST_F(MissingOfficeCardTest, IsToldPlainlyAndNothingElseHappens)
+{
+    const int caseId = makeCase();
+    for (int kind : {8, 12, 28})
+        addDocument(caseId, kind);
+    openCase(caseId);
+    setParam(QStringLiteral("Export_proc2"), QStringLiteral("1"));
+    for (int page : {8, 12, 25, 9}) {
+        SCOPED_TRACE(page);
+        dialogs.clear();
+        EXPECT_FALSE(print(page, caseId, goodValues(page)));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Open Office не инсталирован в системе."));
+        EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::None);
+        EXPECT_TRUE(dialogs.shown()[0].caption.isEmpty());
+    }
+    EXPECT_TRUE(dialogs.started.isEmpty());
+    EXPECT_TRUE(caseValue(caseId, "PR_PRINT_POST").isNull());
+    EXPECT_TRUE(caseValue(caseId, "PR_PRINT_IZV_KVIT").isNull());
 }
 
 TEST_F(CardPrintTest, ADocumentPrintedOutsideTheCardTakesTheValuesItsFormedPageStores)

@@ -18,6 +18,7 @@
 #include "reference/tf_directory.h"
 #include "support/data_module_fixture.h"
 #include "support/test_database.h"
+#include "support/test_office.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,6 +44,10 @@ protected:
         LocalConfig c = DataModuleFixture::config();
         c.dataPath = localFolder + QStringLiteral("/shared");
         c.wordProcessor = QStringLiteral("sh");  // there, and not LibreOffice
+        // the office suite of the test run (started by the tests that use it)
+        c.officeSuite = test::TestOffice::program();
+        c.officePipe = test::TestOffice::pipe();
+        c.officeHeadless = true;
         return c;
     }
 
@@ -299,7 +304,7 @@ TEST_F(CaseFilePrintTest, TheBailiffsOfficeIsChosenFirstAndCancellingChangesNoth
     EXPECT_TRUE(flagsSet(id).isEmpty());
 }
 
-TEST_F(CaseFilePrintTest, OnlyTheWordProcessorPrintsAndOnlyWhenItIsThere)
+TEST_F(CaseFilePrintTest, AnExportWayThatIsNeitherIsToldAndNothingPrints)
 {
     struct Case
     {
@@ -307,7 +312,6 @@ TEST_F(CaseFilePrintTest, OnlyTheWordProcessorPrintsAndOnlyWhenItIsThere)
         QString message;
     };
     const Case cases[] = {
-        {"1", CaseFilePrint::officeSuiteUnavailableText()},
         {"7", QStringLiteral("Параметр Export_proc2 = \"7\" не задаёт способ печати документов. "
                              "Установите параметр Export_proc2 = 0 для печати через текстовый процессор.")},
     };
@@ -323,6 +327,90 @@ TEST_F(CaseFilePrintTest, OnlyTheWordProcessorPrintsAndOnlyWhenItIsThere)
     }
     EXPECT_TRUE(flagsSet(id).isEmpty());
     EXPECT_TRUE(dialogs.started.isEmpty());
+}
+
+TEST_F(CaseFilePrintTest, TheOfficeSuitePrintsEachDocumentAndThenSetsItsFlags)
+{
+    ASSERT_TRUE(test::TestOffice::start()) << test::TestOffice::error().toStdString();
+    setParam(QStringLiteral("Export_proc2"), QStringLiteral("1"));
+    struct Case
+    {
+        int kind;
+        QStringList flags;
+        const char *shown;
+    };
+    // The case file's three documents the office-suite procedures leave
+    // out (7, 12, 13) print as the other two do.
+    const Case cases[] = {
+        {0, {"PR_DOC_OPRED_IZV", "PR_PRINT_OPRED_IZV"}, "Определение о вызове. Извещение № %1 для Смирновой Анны Сергеевны"},
+        {7, {"PR_DOC_PROT_RASS", "PR_PRINT_PROT_RASS"}, "Протокол рассмотрения дела"},
+        {8, {"PR_DOC_POST", "PR_PRINT_POST"}, "Постановление по делу %2 от "},
+        {12, {"PR_IZV_KVIT", "PR_PRINT_IZV_KVIT"}, "Извещение и квитанция: Смирнова Анна Сергеевна"},
+        {13, {"PR_DOC_SSP", "PR_PRINT_DOC_SSP"}, "В Западный отдел судебных приставов по постановлению"},
+    };
+    chooseOffice(office);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        test::TestOffice::closeAll();
+        const int id = makeCase({{"DATA_POST", QDate(2026, 8, 5)}});
+        ASSERT_EQ(print(c.kind), CaseFilePrint::Result::Printed) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(flagsSet(id), c.flags);
+        const QStringList texts = test::TestOffice::documentTexts();
+        ASSERT_EQ(texts.size(), 1);
+        const QString shown = QString::fromUtf8(c.shown)
+                                  .replace(QStringLiteral("%1"), column(id, "NOMER_IZV").toString())
+                                  .replace(QStringLiteral("%2"), column(id, "NN").toString());
+        EXPECT_TRUE(texts[0].startsWith(shown)) << texts[0].toStdString() << " / " << shown.toStdString();
+        EXPECT_FALSE(texts[0].contains(QLatin1Char('@'))) << texts[0].toStdString();
+    }
+    // These templates have no bookmarks: the alternatives of the decision
+    // for a woman ("gr_ka1" ... "gr_ka5") are each told missing, and the
+    // document still shown; the letter's are skipped, as the word processor
+    // skips them.
+    EXPECT_EQ(dialogs.texts(), QStringList(5, QStringLiteral("Такой метки нет")));
+    for (const auto &shown : dialogs.shown()) {
+        EXPECT_EQ(shown.icon, ui::Dialogs::Icon::Warning);
+        EXPECT_TRUE(shown.caption.isEmpty());
+    }
+    EXPECT_TRUE(dialogs.started.isEmpty()) << "the word processor started";
+    EXPECT_FALSE(session->isRunning());
+    // the temporary copies of the templates are gone
+    EXPECT_TRUE(QDir(dm->LocalDataPath()).entryList({QStringLiteral("oo_*")}, QDir::Files).isEmpty());
+    test::TestOffice::closeAll();
+}
+
+class MissingOfficeSuiteTest : public CaseFilePrintTest
+{
+protected:
+    LocalConfig config() const override
+    {
+        LocalConfig c = CaseFilePrintTest::config();
+        c.officeSuite = localFolder + QStringLiteral("/no-such-office/soffice");
+        return c;
+    }
+};
+
+TEST_F(MissingOfficeSuiteTest, IsToldAndNothingElseHappens)
+{
+    setParam(QStringLiteral("Export_proc2"), QStringLiteral("1"));
+    const int before = noticeCounter();
+    chooseOffice(office);
+    for (int kind : {0, 7, 8, 12, 13}) {
+        SCOPED_TRACE(kind);
+        dialogs.clear();
+        const int id = makeCase();
+        EXPECT_EQ(print(kind), CaseFilePrint::Result::Failed);
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Open Office не инсталирован в системе."));
+        EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::None);
+        EXPECT_TRUE(dialogs.shown()[0].caption.isEmpty());
+        EXPECT_TRUE(flagsSet(id).isEmpty());
+        EXPECT_TRUE(column(id, "ID_SP_SSP").isNull());
+        EXPECT_TRUE(column(id, "NOMER_IZV").isNull());
+    }
+    EXPECT_EQ(noticeCounter(), before);
+    EXPECT_TRUE(dialogs.started.isEmpty());
+    EXPECT_FALSE(session->isRunning());
 }
 
 class MissingWordProcessorTest : public CaseFilePrintTest

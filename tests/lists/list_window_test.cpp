@@ -5,11 +5,14 @@
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "base/decimal.h"
+#include "lists/list_export.h"
 #include "lists/nav_types.h"
+#include "lists/oo_calc.h"
 #include "lists/tf_parent_spisok.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
+#include "support/test_office.h"
 #include "ui/data_grid.h"
 #include "ui/grid_footer.h"
 #include "ui/grid_header.h"
@@ -81,6 +84,16 @@ protected:
         run(*att, QStringLiteral("update PARAMS set VALUE_PARAM = 'Реестр дел комиссии' where NAME = 'Out_Doc_Title'"));
     }
 
+    LocalConfig config() const override
+    {
+        LocalConfig c = DataModuleFixture::config();
+        // the office suite of the test run (started by the tests that use it)
+        c.officeSuite = officeProgram.isEmpty() ? test::TestOffice::program() : officeProgram;
+        c.officePipe = test::TestOffice::pipe();
+        c.officeHeadless = true;
+        return c;
+    }
+
     void SetUp() override
     {
         DataModuleFixture::SetUp();
@@ -122,6 +135,7 @@ protected:
 
     Dataset *ds = nullptr;
     std::unique_ptr<TfParent_Spisok> window;
+    QString officeProgram;  // empty: the office of the test run
     TNavigator *nav = nullptr;
 };
 
@@ -395,25 +409,101 @@ TEST_F(ListWindowTest, ExportToTheSpreadsheet)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// The lines of a CSV copy the office stored, quotes dropped.
+QStringList csvLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).remove(QLatin1Char('"')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 TEST_F(ListWindowTest, ExportToTheOfficeSuite)
 {
-    const QString path = dm->LocalDataPath() + QStringLiteral("/list.fods");
-    ASSERT_EQ(window->ExportToCalc(path), path);
-    ASSERT_EQ(dialogs.started.size(), 1);
-    EXPECT_EQ(dialogs.started[0], QStringLiteral("soffice --calc ") + path);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString xml = QString::fromUtf8(f.readAll());
-    // no titles; the first record's first field (ID) in B2
-    EXPECT_FALSE(xml.contains(QStringLiteral("Нарушитель")));
-    const QString firstRow = QStringLiteral("<table:table-row><table:table-cell/></table:table-row><table:table-row><table:table-cell/>"
-                                            "<table:table-cell office:value-type=\"string\"><text:p>")
-                             + id(0) + QStringLiteral("</text:p>");
-    EXPECT_TRUE(xml.contains(firstRow)) << xml.left(1500).toStdString();
+    ASSERT_TRUE(test::TestOffice::start()) << test::TestOffice::error().toStdString();
+    test::TestOffice::closeAll();
+    const QString path = dm->LocalDataPath() + QStringLiteral("/list.csv");
+    QList<int> progress;
+    window->setExportProgress([&](int done, int total) {
+        progress << done << total;
+        return true;
+    });
+    ASSERT_TRUE(window->ExportToCalc(path)) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.started.isEmpty());
+    // the spreadsheet stays open in the office for the user
+    EXPECT_EQ(test::TestOffice::documentCount(), 1);
+    const QStringList lines = csvLines(path);
+    // no titles; row 1 and column A empty, the first record's first field (ID) in B2
+    ASSERT_EQ(lines.size(), 5) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QString(lines[0]).remove(QLatin1Char(',')).trimmed(), QString());
+    EXPECT_TRUE(lines[1].startsWith(QLatin1Char(',') + id(0) + QLatin1Char(','))) << lines[1].toStdString();
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QStringLiteral("Нарушитель")));
     // every field, hidden ones too
-    EXPECT_EQ(xml.count(QStringLiteral("<table:table-row>")), 5);
     for (const QString &name : kNames)
-        EXPECT_TRUE(xml.contains(name));
+        EXPECT_TRUE(all.contains(name));
+    EXPECT_EQ(ds->currentRow(), 0);
+    EXPECT_EQ(progress, (QList<int>{4, 4}));
+    test::TestOffice::closeAll();
+}
+
+TEST_F(ListWindowTest, AHundredRowsGoIntoTheOfficeSpreadsheetAsTheirTexts)
+{
+    ASSERT_TRUE(test::TestOffice::start()) << test::TestOffice::error().toStdString();
+    ExportTable table;
+    table.titles = {QStringLiteral("Номер"), QStringLiteral("Нарушитель"), QStringLiteral("Пусто"), QStringLiteral("Сумма")};
+    table.rows = 100;
+    table.cell = [](int row, int column) {
+        switch (column) {
+        case 0: return QString::number(row + 1);
+        case 1: return QStringLiteral("Нарушитель №%1; \"кавычки\"").arg(row + 1);
+        case 2: return QString();
+        default: return QStringLiteral("%1,50").arg(1000 + row);
+        }
+    };
+    TOOCalc calc(test::TestOffice::settings());
+    calc.setConnect(true);
+    ASSERT_TRUE(calc.Connect()) << calc.connectError().toStdString();
+    calc.OpenDocument(QString(), oomHidden);
+    QList<int> progress;
+    ASSERT_TRUE(writeCalc(calc, table, [&](int done, int total) {
+        EXPECT_EQ(total, 100);
+        progress << done;
+        return true;
+    }));
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_EQ(calc.cellText(0, 0), QString());
+    EXPECT_EQ(calc.cellText(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(calc.cellText(2, 100), QStringLiteral("Нарушитель №100; \"кавычки\""));
+    // a text that reads as a number stays the text it was
+    EXPECT_EQ(calc.cellText(4, 1), QStringLiteral("1000,50"));
+    const QString path = dm->LocalDataPath() + QStringLiteral("/hundred.ods");
+    calc.SaveDocument(path);
+    calc.CloseDocument();
+    // read back from the stored file
+    calc.OpenDocument(path, oomHidden);
+    for (int r = 0; r < 100; ++r) {
+        ASSERT_EQ(calc.cellText(1, r + 1), QString::number(r + 1));
+        ASSERT_EQ(calc.cellText(3, r + 1), QString());
+    }
+    EXPECT_EQ(calc.cellText(1, 101), QString());
+    EXPECT_EQ(calc.cellText(5, 1), QString());
+    calc.CloseDocument();
+}
+
+class MissingOfficeListTest : public ListWindowTest
+{
+protected:
+    MissingOfficeListTest() { officeProgram = QStringLiteral("zelvar-no-such-office"); }
+};
+
+TEST_F(MissingOfficeListTest, TheOfficeExportSaysSoAndWritesNothing)
+{
+    EXPECT_FALSE(window->ExportToCalc(dm->LocalDataPath() + QStringLiteral("/none.csv")));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("OpenOffice не установлен в системе!")});
+    EXPECT_FALSE(QFile::exists(dm->LocalDataPath() + QStringLiteral("/none.csv")));
+    EXPECT_TRUE(dialogs.started.isEmpty());
 }
 
 TEST_F(ListWindowTest, NavigatorThatCannotBeMadeIsReported)

@@ -57,7 +57,7 @@ for dep in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l
   echo "$depends" | grep -Eq "[ ,]$dep( \([^)]*\))?," || fail "Depends lacks $dep: $(field Depends)"
 done
 recommends=", $(field Recommends),"
-for dep in libreoffice-writer; do
+for dep in libreoffice-writer libreoffice-calc python3-uno; do
   echo "$recommends" | grep -Eq "[ ,]$dep( \([^)]*\))?," || fail "Recommends lacks $dep: $(field Recommends)"
 done
 
@@ -79,6 +79,7 @@ done
 if [ -d "$SOURCE/templates" ]; then
   [ -d "$ROOT/usr/share/zelvar/Шаблоны" ] || fail "the templates are not in usr/share/zelvar/Шаблоны"
 fi
+[ -x "$ROOT/usr/share/zelvar/office/zelvar_uno.py" ] || fail "the office suite's helper is not in usr/share/zelvar/office"
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in 16 32 48 64 128 256; do
   png="$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/$ID.png"

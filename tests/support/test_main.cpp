@@ -1,4 +1,5 @@
 #include "support/test_database.h"
+#include "support/test_office.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,5 +24,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Zelvar"));
     QApplication::setOrganizationName(QStringLiteral("Zelvar"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // the office some tests started goes with them
+    zelvar::test::TestOffice::stop();
+    return result;
 }

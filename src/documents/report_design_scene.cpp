@@ -306,8 +306,16 @@ void ReportDesignScene::setReportLayout(const ReportLayout &layout)
         }
         band.objects.clear();
     }
-    m_currentBand = hasBand(ReportBand::Kind::Data) || m_layout.bands.isEmpty() ? ReportBand::Kind::Data
-                                                                                 : m_layout.bands.first().kind;
+    bandSetChanged(true);
+}
+
+// After bands came or went: the data band is the current one, or the
+// first band when there is none, where the current band is to be chosen.
+void ReportDesignScene::bandSetChanged(bool chooseCurrent)
+{
+    if (chooseCurrent)
+        m_currentBand = hasBand(ReportBand::Kind::Data) || m_layout.bands.isEmpty() ? ReportBand::Kind::Data
+                                                                                     : m_layout.bands.first().kind;
     rebuildBands();
     emit bandsChanged();
     emit currentBandChanged(m_currentBand);
@@ -410,13 +418,7 @@ void ReportDesignScene::removeBand(ReportBand::Kind kind)
         if (item->band() == kind)
             removeObject(item);
     m_layout.bands.removeIf([kind](const ReportBand &b) { return b.kind == kind; });
-    if (m_currentBand == kind)
-        m_currentBand = hasBand(ReportBand::Kind::Data) || m_layout.bands.isEmpty() ? ReportBand::Kind::Data
-                                                                                     : m_layout.bands.first().kind;
-    rebuildBands();
-    emit bandsChanged();
-    emit currentBandChanged(m_currentBand);
-    emit changed();
+    bandSetChanged(m_currentBand == kind);
 }
 
 void ReportDesignScene::setBandHeight(ReportBand::Kind kind, double height)

@@ -130,6 +130,7 @@ private:
     QPointF dragTo(ReportObjectItem *item, QPointF pos);
     QRectF clampedRect(ReportBand::Kind band, QRectF rect) const;
     void rebuildBands();
+    void bandSetChanged(bool chooseCurrent);
     void placeItems();
     double bandTop(ReportBand::Kind kind) const;
     double designHeight() const;

@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
         QPdfWriter pdf(&sink);
         pdf.setResolution(300);
         zelvar::documents::ReportRenderer renderer(sheet, data);
-        renderer.preparePage(&pdf);
+        zelvar::documents::ReportRenderer::preparePage(sheet, &pdf);
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer t;
             t.start();

@@ -7,8 +7,6 @@
 #include "documents/report_renderer.h"
 #include "ui/input_checks.h"
 
-#include <QPdfWriter>
-#include <QSaveFile>
 
 namespace zelvar::documents {
 
@@ -67,9 +65,7 @@ bool RegisterPrint::prepare()
 
 void RegisterPrint::preparePage(QPagedPaintDevice *device) const
 {
-    const ReportLayout sheet = registerLayout(m_description);
-    DatasetReportData data(m_dataset);
-    ReportRenderer(sheet, data).preparePage(device);
+    ReportRenderer::preparePage(registerLayout(m_description), device);
 }
 
 int RegisterPrint::render(QPagedPaintDevice *device, QString *error)
@@ -90,30 +86,9 @@ int RegisterPrint::render(QPagedPaintDevice *device, QString *error)
 
 bool RegisterPrint::writePdf(const QString &path, QString *error)
 {
-    // Written beside the target and moved over it: a failure keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(300);
-        pdf.setCreator(QStringLiteral("Zelvar"));
-        pdf.setTitle(m_description.title);
-        preparePage(&pdf);
-        if (render(&pdf, error) < 0) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeReportPdf(
+        path, m_description.title, [this](QPagedPaintDevice *device) { preparePage(device); },
+        [this](QPagedPaintDevice *device, QString *why) { return render(device, why); }, error);
 }
 
 bool RegisterPrint::markPrinted(bool repeat)

@@ -1,13 +1,12 @@
 #include "documents/report_preview.h"
 
+#include "documents/report_renderer.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -109,25 +108,10 @@ bool ReportPreview::exportPdf()
         return false;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    QSaveFile file(path);
     QString error;
-    if (file.open(QIODevice::WriteOnly)) {
-        {
-            QPdfWriter pdf(&file);
-            pdf.setResolution(300);
-            pdf.setTitle(m_title);
-            pdf.setCreator(QStringLiteral("Zelvar"));
-            m_pageSetup(&pdf);
-            if (m_painter(&pdf, &error) < 0) {
-                file.cancelWriting();
-                ui::dialogs().error(this, error);
-                return false;
-            }
-        }
-        if (file.commit())
-            return true;
-    }
-    ui::dialogs().error(this, QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString()));
+    if (writeReportPdf(path, m_title, m_pageSetup, m_painter, &error))
+        return true;
+    ui::dialogs().error(this, error);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/report_renderer.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,11 +22,8 @@ class ReportPreview : public QDialog
 {
     Q_OBJECT
 public:
-    // Lays the report's page out on a device (size, orientation, margins).
-    using PageSetup = std::function<void(QPagedPaintDevice *device)>;
-    // Paints the report on a device; the number of pages, or -1 with the
-    // reason in *error.
-    using Painter = std::function<int(QPagedPaintDevice *device, QString *error)>;
+    using PageSetup = ReportPageSetup;
+    using Painter = ReportPainter;
 
     ReportPreview(const QString &title, PageSetup pageSetup, Painter painter, QWidget *parent = nullptr);
     ~ReportPreview() override;

@@ -1,6 +1,5 @@
 #include "documents/report_renderer.h"
 
-#include "base/date_format.h"
 #include "data/dataset.h"
 #include "data/display_format.h"
 
@@ -9,12 +8,13 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QHash>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -422,12 +422,12 @@ QString ReportRenderer::dateText(const QDateTime &time)
         .arg(time.date().year());
 }
 
-void ReportRenderer::preparePage(QPagedPaintDevice *device) const
+void ReportRenderer::preparePage(const ReportLayout &layout, QPagedPaintDevice *device)
 {
-    const bool landscape = m_layout.pageSize.width() > m_layout.pageSize.height();
-    const QSizeF portrait = landscape ? m_layout.pageSize.transposed() : m_layout.pageSize;
+    const bool landscape = layout.pageSize.width() > layout.pageSize.height();
+    const QSizeF portrait = landscape ? layout.pageSize.transposed() : layout.pageSize;
     device->setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, m_layout.margins,
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, layout.margins,
                                       QPageLayout::Millimeter));
 }
 
@@ -469,6 +469,30 @@ int ReportRenderer::render(QPagedPaintDevice *device)
     pass.run(&painter, device, pages);
     painter.end();
     return pages;
+}
+
+bool writeReportPdf(const QString &path, const QString &title, const ReportPageSetup &setup,
+                    const ReportPainter &paint, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(300);
+            pdf.setCreator(QStringLiteral("Zelvar"));
+            pdf.setTitle(title);
+            setup(&pdf);
+            if (paint(&pdf, error) < 0) {
+                file.cancelWriting();
+                return false;
+            }
+        }
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString());
+    return false;
 }
 
 } // namespace zelvar::documents

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPaintDevice;
 
@@ -50,8 +52,8 @@ public:
     // The moment that [Date] shows; now unless set.
     void setPrintTime(const QDateTime &time) { m_printTime = time; }
 
-    // Gives the device the report's page size, orientation and margins.
-    void preparePage(QPagedPaintDevice *device) const;
+    // Gives the device the page size, orientation and margins of layout.
+    static void preparePage(const ReportLayout &layout, QPagedPaintDevice *device);
     // Paints every page; the number of pages, or -1 with error() told.
     int render(QPagedPaintDevice *device);
     // The number of pages the report takes on device, painting nothing.
@@ -72,5 +74,15 @@ private:
     QDateTime m_printTime;
     QString m_error;
 };
+
+// Lays a report's page out on a device.
+using ReportPageSetup = std::function<void(QPagedPaintDevice *device)>;
+// Paints a report on a device: the number of pages, or -1 with *error said.
+using ReportPainter = std::function<int(QPagedPaintDevice *device, QString *error)>;
+
+// Writes a report as the PDF file path: written beside it and moved over
+// it, so a failure keeps the old file. False with *error said.
+bool writeReportPdf(const QString &path, const QString &title, const ReportPageSetup &setup,
+                    const ReportPainter &paint, QString *error);
 
 } // namespace zelvar::documents

@@ -359,7 +359,7 @@ void TfReportDesigner::preview()
     const QString title = m_fileName.isEmpty() ? QStringLiteral("Новый шаблон") : QFileInfo(m_fileName).completeBaseName();
     // Printing from this preview only prints: nothing is marked.
     ReportPreview preview(
-        title, [&renderer](QPagedPaintDevice *device) { renderer.preparePage(device); },
+        title, [&layout](QPagedPaintDevice *device) { ReportRenderer::preparePage(layout, device); },
         [&renderer](QPagedPaintDevice *device, QString *error) {
             const int pages = renderer.render(device);
             if (pages < 0 && error)

@@ -176,8 +176,9 @@ TEST_F(RegisterPrintTest, ARegisterOfSixtyCasesTakesThreePagesWithItsColumnsOnEa
         for (int n = 1; n <= 60; ++n)
             EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("П-%1(?!\\d)").arg(n))), 1) << n;
         EXPECT_TRUE(pages[2].contains(QStringLiteral("Петров Иван Ильич")));
-        if (reg.description().commandName == QLatin1String("protocols"))
+        if (reg.description().commandName == QLatin1String("protocols")) {
             EXPECT_EQ(all.count(QStringLiteral("1500,00")), 60) << "money with two places and a comma";
+        }
     }
     EXPECT_EQ(marked("P_PRN"), 0) << "writing a file marks nothing";
     EXPECT_EQ(marked("P_PRN_IZV"), 0);
@@ -252,8 +253,9 @@ TEST_F(RegisterPrintTest, SelectionByDayOrPeriodAndBadDates)
         SCOPED_TRACE(r.selection.day.toStdString() + " " + r.selection.from.toStdString());
         ASSERT_TRUE(r.reg->select(r.selection));
         ASSERT_EQ(r.reg->dataset().rowCount(), r.rows);
-        if (r.rows == 1)
+        if (r.rows == 1) {
             EXPECT_EQ(r.reg->dataset().value(0, QStringLiteral("ID")).toInt(), id);
+        }
     }
 
     // A date that is not one: told by its field, the list stays closed.

@@ -61,6 +61,18 @@ COMMISSION = ["@Naim_AdmK2", "@Naim_AdmK", "@Gorod", "@Naim_Zakon_KoAP", "@Adres
 MEMBERS = ["@User_AdmK", "@User_rp_AdmK"]
 REVISION = ["@Nom_ReshenRevision", "@Data_ReshenRevision", "@Soderg_ReshenRevision",
             "@Naim_UpolnomRevision"]
+# Paragraph conditions: a paragraph that begins with one of these is kept
+# only when its condition holds for the case (the mark itself is removed),
+# and is removed otherwise. Every procedure knows them.
+CONDITIONS = ["@if_shtraf",     # the punishment is an administrative fine
+              "@if_predupr",    # the punishment is a warning
+              "@if_prekr",      # the case was terminated
+              "@if_malozn",     # terminated as trivial, with an oral remark
+              "@if_ne_malozn",  # terminated on any other ground
+              "@if_neyavka"]    # the offender did not appear at the hearing
+# Words that fit the offender: "гражданина"/"гражданки"/"должностного лица"
+# and so on; "@lico_ip" is capitalised for the start of a sentence.
+SUBJECT_WORDS = ["@lico_rp", "@lico_tp", "@lico_dp", "@lico_ip", "@projiv"]
 # Filled cell by cell in a table, not by replacing text.
 INVENTORY_CELLS = ["@pnd", "@Naim_Doc_Delo", "@D_Doc_Delo", "@N_Doc_Delo"]
 EXAMINED_CELL = "@Rass_Docum"
@@ -68,7 +80,8 @@ EXAMINED_CELL = "@Rass_Docum"
 # Every placeholder the printing code knows.
 VOCABULARY = sorted(set(
     DATE + HEARING + NAMES + PERSON + ENTITY + PAYEE + OFFICIAL + OFFICIAL_DECLINED
-    + COMMISSION + MEMBERS + REVISION + INVENTORY_CELLS + [EXAMINED_CELL] + [
+    + COMMISSION + MEMBERS + REVISION + INVENTORY_CELLS + [EXAMINED_CELL] + CONDITIONS
+    + SUBJECT_WORDS + ["@otvody_hodat"] + [
         "@data_rass_prot", "@data_Prot", "@data_post", "@Data_Post", "@data_rojden",
         "@Data_Zayavlen_Otvod", "@d_old", "@m_old", "@y_old", "@t_old",
         "@d_new", "@m_new", "@y_new", "@t_new", "@D_Begin_Delo", "@D_End_Delo",
@@ -125,10 +138,12 @@ class Procedure:
 
 
 def procedure(name, *parts, **options):
+    """A procedure filling parts in their order, then the paragraph
+    conditions and the words that fit the offender, as every one does."""
     order = []
     for part in parts:
         order += part if isinstance(part, list) else [part]
-    return Procedure(name, order, **options)
+    return Procedure(name, order + CONDITIONS + SUBJECT_WORDS, **options)
 
 
 P_IZV = procedure(
@@ -171,7 +186,8 @@ P_OTVOD = procedure(
 P_PROT_RASS = procedure(
     "Print_Doc_Prot_Rass_Word", "@stat_narush", "@N_Delo", MEMBERS, COMMISSION, "@NN", "@post",
     "@data_post", "@prot", "@data_Prot", DATE, NAMES, PERSON, ENTITY, "@sostnarushen",
-    "@vid_nakazan", "@Pr_yavka", "@Vid_Doc", "@pr_vina_vp", cells=[EXAMINED_CELL])
+    "@vid_nakazan", "@Pr_yavka", "@Vid_Doc", "@pr_vina_vp", "@otvody_hodat",
+    cells=[EXAMINED_CELL])
 _POST_HEAD = ["@sostnarushen", "@obst_narush", "@obst_smjag", "@stat_narush", PAYEE, "@post",
               "@prot", "@NN", "@data_Prot", DATE, OFFICIAL, NAMES]
 _POST_ENTITY = _POST_HEAD + [
@@ -186,7 +202,9 @@ _POST_PERSON = _POST_HEAD + [
 P_POST = {"ul": procedure("Print_Post_Word", *_POST_ENTITY),
           "fl": procedure("Print_Post_Word", *_POST_PERSON)}
 P_POST["dl"] = P_POST["fl"]
-P_POST_REVISED = {code: procedure("Print_Post_Word", *p.order, REVISION) for code, p in P_POST.items()}
+P_POST_REVISED = {"ul": procedure("Print_Post_Word", *_POST_ENTITY, REVISION),
+                  "fl": procedure("Print_Post_Word", *_POST_PERSON, REVISION)}
+P_POST_REVISED["dl"] = P_POST_REVISED["fl"]
 P_IZV_KVIT = procedure(
     "Print_Izv_Kvit_Word", PAYEE, "@narushit", "@adrmg", "@Naim_AdmK", "@Nomer_Post",
     "@Data_Post", "@Summ_Shtraf", "@UIN", lists=False)
@@ -271,6 +289,11 @@ def note(text):
     return P("Zelvar_Note", text)
 
 
+def basis(text):
+    """The paragraph "Руководствуясь …," kept on the page of what it leads to."""
+    return P("Zelvar_BodyKeep", text)
+
+
 def fill_line(text):
     """A text followed by a line to write on, to the right margin."""
     return P("Zelvar_FillLine" if text else "Zelvar_BlankLine", text + "\t")
@@ -290,6 +313,9 @@ def date_place():
     return P("Zelvar_DatePlace", "@dp@mes @year г.\t@Gorod")
 
 
+# A date to be written by hand.
+BLANK_DATE = "«____» ____________ 20___ г."
+
 ROLES = {
     "pred": ("Председатель\nадминистративной комиссии", "cbFIO_Pred"),
     "chair": ("Председательствующий", "cbFIO_Pred"),
@@ -304,6 +330,9 @@ def addressee(lines):
 
 
 def sign(role, digit=0):
+    """A signature line. The lists in the nominative hold names as they are
+    signed (initials first), so they stand only here; the running text
+    names the members from the lists in the genitive."""
     label, control = ROLES[role]
     return P("Zelvar_Sign", f"{label}\t________________\t{{dd:{control}{digit}}}")
 
@@ -318,6 +347,7 @@ def chaired(what="председателя комиссии"):
 
 
 def in_session():
+    """The commission sitting as a collegial body."""
     return ("@Naim_AdmK в составе: председательствующего — {dd:cbFIO_rp_Pred0}, ответственного "
             "секретаря — {dd:cbFIO_rp_OtvSekretar0}, членов комиссии: @User_rp_AdmK")
 
@@ -327,6 +357,42 @@ def article():
 
 
 KOAP = "Кодекса Российской Федерации об административных правонарушениях"
+# After its first full name in a document the Code is cited short.
+KOAP_SHORT = "КоАП РФ"
+
+
+def abbreviate(blocks):
+    """The Code's full name in the first paragraph that cites it and is
+    always printed, with the short name defined there; the short name after
+    it. A conditional paragraph before that keeps the full name, and a
+    second document in the file (the notice) defines the name again."""
+    defined = False
+    out = []
+    for block in blocks:
+        if isinstance(block, P):
+            if block.style == "Zelvar_TitleNewPage":
+                defined = False
+            if KOAP in block.text:
+                text = block.text
+                if defined:
+                    text = text.replace(KOAP, KOAP_SHORT)
+                elif not CONDITION.match(text):
+                    head, tail = text.split(KOAP, 1)
+                    # Within parentheses the short name is defined after a comma.
+                    inside = head.count("(") > head.count(")")
+                    short = (f", далее — {KOAP_SHORT}" if inside
+                             else f" (далее — {KOAP_SHORT})")
+                    text = f"{head}{KOAP}{short}" + tail.replace(KOAP, KOAP_SHORT)
+                    defined = True
+                block = P(block.style, text)
+        out.append(block)
+    return out
+
+
+def when(condition, text):
+    """A paragraph's text kept only when the condition holds."""
+    assert condition in CONDITIONS
+    return condition + text
 
 
 def offender(c, p):
@@ -335,9 +401,7 @@ def offender(c, p):
         if p.fills("@naimur"):
             return "юридического лица @naimur"
         return "юридического лица (законный представитель — @narushit_ip)"
-    if c.code == "dl":
-        return "должностного лица @narushit_rp"
-    return "@narushit_rp"
+    return "@lico_rp @narushit_rp"
 
 
 def first_kept(p, *texts):
@@ -354,7 +418,7 @@ def particulars(c, p, full=False):
     if c.ul:
         lines = [
             ["ИНН @inn, КПП @kpp, ОГРН @ogrn"],
-            ["юридический адрес, телефон: @ua_tel"],
+            ["адрес места нахождения, телефон: @ua_tel"],
         ]
         if full:
             lines += [["расчетный счет @rs, корреспондентский счет @ks, банк: @bank, БИК @bic",
@@ -384,48 +448,77 @@ def particulars(c, p, full=False):
             for i, text in enumerate(kept)]
 
 
-# The alternatives underlined in a decision for a person: the procedure
-# underlines "gr"/"gr_ka" by the sex of a natural person and "dolgnostn"
-# for an official.
-SUBJECT_FORMS = {
-    "rp": ("гражданина", "гражданки", "должностного лица"),
-    "tp": ("гражданином", "гражданкой", "должностным лицом"),
-    "ip": ("Гражданин", "Гражданка", "Должностное лицо"),
-    "dp": ("гражданину", "гражданке", "должностному лицу"),
-}
+def numbered(items):
+    return [body(f"{i}. {text}") for i, text in enumerate(items, 1)]
 
 
-def subject(c, n, case):
-    male, female, official = SUBJECT_FORMS[case]
+def appeared(c):
+    """Whether the offender appeared at the hearing; "@Pr_yavka" says how an
+    absent one was notified. An official is named without "должностное
+    лицо", which would want the verb in the neuter."""
+    if c.ul:
+        return "Юридическое лицо @naimur на рассмотрение дела @Pr_yavka."
     if c.code == "dl":
-        return f"{{bm:dolgnostn{n}:{official}}}"
-    return f"{{bm:gr{n}:{male}}} / {{bm:gr_ka{n}:{female}}}"
+        return "@narushit_ip на рассмотрение дела @Pr_yavka."
+    return "@lico_ip @narushit_ip на рассмотрение дела @Pr_yavka."
+
+
+def heard_in_absence(c):
+    """Why the case could be heard without the offender (ч. 2 ст. 25.1;
+    for a legal entity also ч. 3 ст. 25.4)."""
+    basis = ("часть 2 статьи 25.1, часть 3 статьи 25.4" if c.ul else "часть 2 статьи 25.1")
+    return body(when(
+        "@if_neyavka",
+        "Поскольку имеются данные о надлежащем извещении лица, в отношении которого "
+        "ведется производство по делу, о месте и времени рассмотрения дела и от него не "
+        "поступило ходатайство об отложении рассмотрения дела, дело рассмотрено в его "
+        f"отсутствие ({basis} {KOAP})."))
 
 
 APPEAL = ("Постановление может быть обжаловано в течение десяти дней со дня вручения или "
           "получения копии постановления в порядке, предусмотренном статьями 30.1–30.3 "
           f"{KOAP}.")
 
-PAYMENT_TERMS = [
-    "Административный штраф подлежит уплате не позднее шестидесяти дней со дня вступления "
-    "постановления в законную силу по следующим реквизитам: получатель — @Naim_Poluchat, ИНН "
-    "@Inn_Poluchat, КПП @Kpp_Poluchat, ОКТМО @OKATO, номер счета получателя @Schet, банк "
-    "получателя — @Naim_Bank, БИК @Bik_Bank, корреспондентский счет @KS, КБК @KBK, УИН @UIN.",
-    "Неуплата административного штрафа в установленный срок влечет наложение административного "
-    "штрафа в двукратном размере суммы неуплаченного штрафа, но не менее одной тысячи рублей, "
-    "либо административный арест на срок до пятнадцати суток, либо обязательные работы на срок "
-    f"до пятидесяти часов (часть 1 статьи 20.25 {KOAP}).",
-]
+
+def payment_terms(c):
+    """The paragraphs of a decision that imposes a fine: where to pay it and
+    what comes of not paying it (ч. 1 ст. 20.25: arrest and compulsory work
+    are for natural persons; a legal entity incurs only the double fine)."""
+    if c.ul:
+        sanction = ("наложение административного штрафа в двукратном размере суммы "
+                    "неуплаченного административного штрафа")
+    else:
+        sanction = ("наложение административного штрафа в двукратном размере суммы "
+                    "неуплаченного административного штрафа, но не менее одной тысячи рублей, "
+                    "либо административный арест на срок до пятнадцати суток, либо обязательные "
+                    "работы на срок до пятидесяти часов")
+    return [
+        body(when("@if_shtraf",
+                  "Административный штраф подлежит уплате не позднее шестидесяти дней со дня "
+                  "вступления постановления в законную силу (часть 1 статьи 32.2 " + KOAP + ") "
+                  "по следующим реквизитам: получатель — @Naim_Poluchat, ИНН @Inn_Poluchat, КПП "
+                  "@Kpp_Poluchat, ОКТМО @OKATO, номер счета получателя @Schet, банк получателя — "
+                  "@Naim_Bank, БИК @Bik_Bank, корреспондентский счет @KS, КБК @KBK, УИН @UIN.")),
+        body(when("@if_shtraf",
+                  "Неуплата административного штрафа в срок, предусмотренный " + KOAP + ", "
+                  f"влечет {sanction} (часть 1 статьи 20.25 {KOAP}). При отсутствии документа, "
+                  "свидетельствующего об уплате административного штрафа, по истечении этого "
+                  "срока постановление направляется судебному приставу-исполнителю для "
+                  f"взыскания штрафа в принудительном порядке (часть 5 статьи 32.2 {KOAP}).")),
+    ]
 
 
-def received():
-    return [note("Копию постановления получил(а): ________________ @family_io_ip "
-                 "«____» ____________ 20___ г."),
-            note("Постановление вступило в законную силу «____» ____________ 20___ г.")]
+WARNING_EXECUTED = when(
+    "@if_predupr",
+    "Постановление о назначении административного наказания в виде предупреждения исполняется "
+    f"вручением или направлением его копии (статья 32.1 {KOAP}).")
 
 
-def numbered(items):
-    return [body(f"{i}. {text}") for i, text in enumerate(items, 1)]
+def received(in_force=True):
+    notes = [note(f"Копию постановления получил(а): ________________ @family_io_ip {BLANK_DATE}")]
+    if in_force:
+        notes.append(note(f"Постановление вступило в законную силу {BLANK_DATE}"))
+    return notes
 
 
 # ---------------------------------------------------------------------------
@@ -463,7 +556,7 @@ def opred_izv(c, p):
         body("Обстоятельств, исключающих производство по делу, и обстоятельств, препятствующих "
              "его рассмотрению административной комиссией, не установлено; протокол составлен "
              "правильно, материалов дела достаточно для его рассмотрения по существу."),
-        body(f"Руководствуясь статьями 29.1, 29.4 {KOAP},"),
+        basis(f"Руководствуясь статьей 29.1, пунктом 1 части 1 статьи 29.4 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
             "Назначить рассмотрение дела об административном правонарушении на "
@@ -490,7 +583,7 @@ def opred_izv(c, p):
         body(bring),
         body("Справки по телефону: @Telephon."),
         sign("zam"),
-        note("Извещение получил(а): ________________ @family_io_ip «____» ____________ 20___ г."),
+        note(f"Извещение получил(а): ________________ @family_io_ip {BLANK_DATE}"),
     ]
 
 
@@ -510,13 +603,13 @@ def opred_istreb(c, p):
         body("@Soderg_Istreb"),
         body("Для полного, всестороннего и объективного рассмотрения дела необходимы "
              "дополнительные материалы, без которых рассмотрение дела по существу невозможно."),
-        body(f"Руководствуясь пунктом 2 части 1 статьи 29.4, статьей 26.10 {KOAP},"),
+        basis(f"Руководствуясь пунктом 2 части 1 статьи 29.4, статьей 26.10 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         body("1. Истребовать у @Subject_Istreb следующие дополнительные материалы:"),
         body("@Dop_Doc_Istreb"),
         *[body(f"{i}. {text}") for i, text in enumerate([
             "Истребуемые материалы направить в административную комиссию по адресу: "
-            "@Adress_AdmK (телефон @Telephon) в течение трех дней со дня получения настоящего "
+            "@Adress_AdmK (тел. @Telephon) в течение трех дней со дня получения настоящего "
             "определения.",
             "В случае невозможности представить истребуемые материалы в тот же срок уведомить "
             "об этом административную комиссию в письменной форме (часть 3 статьи 26.10 "
@@ -528,7 +621,8 @@ def opred_istreb(c, p):
 
 
 def opred_hodat(c, p):
-    applicant = "законного представителя юридического лица @narushit_rp" if c.ul else "@narushit_rp"
+    applicant = ("законного представителя юридического лица @narushit_rp" if c.ul
+                 else "@lico_rp @narushit_rp")
     return [
         *header(p),
         title("ОПРЕДЕЛЕНИЕ № @Nom_Opred"),
@@ -537,18 +631,18 @@ def opred_hodat(c, p):
         date_place(),
         body(f"{chaired()}, рассмотрев ходатайство {applicant} об отложении рассмотрения дела "
              f"об административном правонарушении, предусмотренном {article()}, возбужденного "
-             "на основании протокола за подписью должностного лица @podrazdelen_rp "
-             "@upolnom_rp,"),
+             "на основании протокола об административном правонарушении за подписью "
+             "должностного лица @podrazdelen_rp @upolnom_rp,"),
         section("УСТАНОВИЛА:"),
         body("В производстве административной комиссии находится дело об административном "
              "правонарушении. В протоколе об административном правонарушении указано:"),
         body("@sostnarushen"),
-        body("Основания для удовлетворения (отказа в удовлетворении) ходатайства:"),
+        body("Доводы ходатайства и мотивы решения по нему:"),
         body("@comment_otlogen"),
-        body(f"Руководствуясь статьями 24.4, 29.12 {KOAP},"),
+        basis(f"Руководствуясь статьями 24.4, 29.12 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
-            "@reshen_opredоб отложении рассмотрения дела об административном правонарушении.",
+            "@reshen_opred об отложении рассмотрения дела об административном правонарушении.",
             "Рассмотрение дела состоится @dp_r@mes_r @year_r г. в @time по адресу: "
             "@Adress_AdmK.",
             "Копию определения направить лицу, заявившему ходатайство.",
@@ -563,16 +657,16 @@ def opred_otlogen(c, p):
         title("ОПРЕДЕЛЕНИЕ № @Nom_Opred"),
         subtitle("об отложении рассмотрения дела об административном правонарушении"),
         date_place(),
-        body(f"{chaired()}, рассмотрев при подготовке к рассмотрению материалы дела об "
+        body(f"{chaired()}, рассмотрев при подготовке к рассмотрению дела материалы дела об "
              f"административном правонарушении, предусмотренном {article()}, в отношении "
-             f"{offender(c, p)}, возбужденного на основании протокола за подписью "
-             "должностного лица @podrazdelen_rp @upolnom_rp,"),
+             f"{offender(c, p)}, возбужденного на основании протокола об административном "
+             "правонарушении за подписью должностного лица @podrazdelen_rp @upolnom_rp,"),
         section("УСТАНОВИЛА:"),
         body("В протоколе об административном правонарушении указано:"),
         body("@sostnarushen"),
         body("Рассмотрение дела в назначенное время невозможно по следующей причине:"),
         body("@comment_otlogen"),
-        body(f"Руководствуясь пунктом 3 части 1 статьи 29.4 {KOAP},"),
+        basis(f"Руководствуясь пунктом 3 части 1 статьи 29.4 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
             "Рассмотрение дела об административном правонарушении отложить.",
@@ -588,10 +682,8 @@ def opred_otlogen(c, p):
 def opred_vozvrat(c, p):
     if c.ul:
         whom = offender(c, p)
-    elif c.code == "dl":
-        whom = "должностного лица @narushit_rp (адрес места жительства: @adrmg)"
     else:
-        whom = "@narushit_rp (адрес места жительства: @adrmg)"
+        whom = "@lico_rp @narushit_rp (адрес места жительства: @adrmg)"
     return [
         *header(p),
         title("ОПРЕДЕЛЕНИЕ № @Nom_Opred"),
@@ -605,7 +697,7 @@ def opred_vozvrat(c, p):
         section("УСТАНОВИЛА:"),
         body("@Obosnov_Vozvr"),
         body("Указанные недостатки не могут быть восполнены при рассмотрении дела."),
-        body(f"Руководствуясь пунктом 4 части 1 статьи 29.4 {KOAP},"),
+        basis(f"Руководствуясь пунктом 4 части 1 статьи 29.4 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
             "Возвратить протокол об административном правонарушении и другие материалы дела "
@@ -626,14 +718,14 @@ def opred_podved(c, p):
         subtitle("о передаче протокола об административном правонарушении и других материалов "
                  "дела на рассмотрение по подведомственности"),
         date_place(),
-        body(f"{chaired()}, рассмотрев при подготовке к рассмотрению дела протокол об "
-             f"административном правонарушении от @data_Prot, предусмотренном {article()}, и "
-             f"другие материалы дела № @N_Delo в отношении {offender(c, p)}:"),
+        body(f"{chaired()}, рассмотрев при подготовке к рассмотрению дела протокол от "
+             "@data_Prot об административном правонарушении, предусмотренном "
+             f"{article()}, и другие материалы дела № @N_Delo в отношении {offender(c, p)}:"),
         *particulars(c, p),
         section("УСТАНОВИЛА:"),
         body("@Soderg_Podved"),
         body("Рассмотрение дела не относится к компетенции административной комиссии."),
-        body(f"Руководствуясь пунктом 5 части 1 статьи 29.4 {KOAP},"),
+        basis(f"Руководствуясь пунктом 5 части 1 статьи 29.4 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
             "Протокол об административном правонарушении и другие материалы дела № @N_Delo "
@@ -653,14 +745,14 @@ def opred_podved_rass(c, p):
         subtitle("о передаче дела об административном правонарушении на рассмотрение по "
                  "подведомственности"),
         date_place(),
-        body(f"{in_session()}, рассмотрев дело об административном правонарушении № @N_Delo, "
+        body(f"{in_session()}, рассмотрев дело № @N_Delo об административном правонарушении, "
              f"предусмотренном {article()}, в отношении {offender(c, p)}:"),
         *particulars(c, p),
         section("УСТАНОВИЛА:"),
         body("В ходе рассмотрения дела выяснено, что его рассмотрение не относится к "
              "компетенции административной комиссии:"),
         body("@Soderg_Podved"),
-        body(f"Руководствуясь пунктом 2 части 2 статьи 29.9, статьей 29.12 {KOAP},"),
+        basis(f"Руководствуясь пунктом 2 части 2 статьи 29.9, статьей 29.12 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
             f"Дело об административном правонарушении № @N_Delo в отношении {offender(c, p)} "
@@ -672,6 +764,12 @@ def opred_podved_rass(c, p):
     ]
 
 
+def review_decision(what):
+    """The decision on a complaint (protest) that the commission carries out."""
+    return ("Решением @Naim_UpolnomRevision от @Data_ReshenRevision № @Nom_ReshenRevision, "
+            f"вынесенным по результатам рассмотрения жалобы (протеста) на {what}, ")
+
+
 def opred_otmena_podved(c, p):
     return [
         *header(p),
@@ -679,21 +777,19 @@ def opred_otmena_podved(c, p):
         subtitle("о направлении дела об административном правонарушении на рассмотрение по "
                  "подведомственности после отмены постановления"),
         date_place(),
-        body(f"{chaired()}, рассмотрев материалы дела об административном правонарушении "
-             f"№ @N_Delo, предусмотренном {article()}, в отношении {offender(c, p)}:"),
+        body(f"{chaired()}, рассмотрев материалы дела № @N_Delo об административном "
+             f"правонарушении, предусмотренном {article()}, в отношении {offender(c, p)}:"),
         *particulars(c, p),
         section("УСТАНОВИЛА:"),
-        body("Решением @Naim_UpolnomRevision от @Data_ReshenRevision № @Nom_ReshenRevision, "
-             "вынесенным по результатам рассмотрения жалобы (протеста), постановление "
-             "административной комиссии по делу отменено, дело направлено на рассмотрение по "
-             f"подведомственности (пункт 5 части 1 статьи 30.7 {KOAP})."),
+        body(review_decision("постановление административной комиссии по делу")
+             + "постановление отменено, дело направлено на рассмотрение по подведомственности."),
         body("Содержание решения:"),
         body("@Soderg_ReshenRevision"),
         body("@Soderg_Podved"),
-        body(f"Руководствуясь пунктом 5 части 1 статьи 30.7 {KOAP},"),
+        basis(f"Руководствуясь пунктом 5 части 1 статьи 30.7, статьей 29.12 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
-            "Во исполнение решения № @Nom_ReshenRevision от @Data_ReshenRevision дело об "
+            "Во исполнение решения от @Data_ReshenRevision № @Nom_ReshenRevision дело об "
             f"административном правонарушении № @N_Delo в отношении {offender(c, p)} направить "
             "на рассмотрение по подведомственности: @Naim_Podved.",
             "Копию определения направить лицу, в отношении которого ведется производство по "
@@ -705,7 +801,7 @@ def opred_otmena_podved(c, p):
 
 def opred_privod(c, p):
     if c.ul:
-        where = "(юридический адрес: @ua_tel)"
+        where = "(адрес места нахождения юридического лица: @ua_tel)"
     else:
         where = "(дата и место рождения: @dtr_mr; адрес места жительства: @adrmg)"
     return [
@@ -723,13 +819,13 @@ def opred_privod(c, p):
         body("Рассмотрение дела отложено на @d_new@m_new @y_new г. в @t_new. Присутствие "
              "указанного лица при рассмотрении дела является обязательным: его неявка "
              "препятствует всестороннему, полному и объективному выяснению обстоятельств дела."),
-        body(f"Руководствуясь частью 3 статьи 29.4, статьей 27.15 {KOAP},"),
+        basis(f"Руководствуясь частью 3 статьи 29.4, статьей 27.15 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         *numbered([
             f"Подвергнуть приводу @User_Privod {where} для участия в рассмотрении дела об "
-            "административном правонарушении, назначенном на @d_new@m_new @y_new г. в @t_new "
+            "административном правонарушении, назначенном на @d_new@m_new @y_new г. в @t_new, "
             "по адресу: @Adress_AdmK.",
-            "Исполнение определения поручить: @Naim_Ispolnitel.",
+            "Исполнение определения поручить @Naim_Ispolnitel.",
             "Привод осуществляется в порядке, установленном статьей 27.15 " + KOAP + ".",
         ]),
         sign("pred"),
@@ -738,39 +834,37 @@ def opred_privod(c, p):
 
 def prot_rass(c, p):
     if c.ul:
-        attendance = ("Лицо, в отношении которого ведется производство по делу, на рассмотрение "
-                      "дела @Pr_yavka.")
-        result = ("По результатам рассмотрения дела в отношении юридического лица @naimur "
-                  "комиссия решила: @vid_nakazan")
         who = [P("Zelvar_Detail", "наименование: @naimur;")]
+        guilty = "признать юридическое лицо @naimur виновным"
+        trivial = ("признать совершенное юридическим лицом @naimur административное "
+                   "правонарушение малозначительным, освободить юридическое лицо @naimur")
+        ended = "в отношении юридического лица @naimur"
     else:
-        attendance = "@narushit_ip на рассмотрение дела @Pr_yavka."
-        result = ("По результатам рассмотрения дела комиссия решила: @vid_nakazan, признав "
-                  "@narushit_vp @pr_vina_vp в совершении административного правонарушения, "
-                  f"предусмотренного {article()}.")
         who = [P("Zelvar_Detail", "фамилия, имя, отчество: @narushit_ip;")]
+        guilty = "признать @narushit_vp @pr_vina_vp"
+        trivial = ("признать совершенное @lico_tp @narushit_tp административное правонарушение "
+                   "малозначительным, освободить @narushit_vp")
+        ended = "в отношении @lico_rp @narushit_rp"
+    found = (f"По результатам рассмотрения дела комиссия решила: {guilty} в совершении "
+             f"административного правонарушения, предусмотренного {article()}, и ")
     return [
         *header(p),
         title("ПРОТОКОЛ"),
         subtitle("о рассмотрении дела об административном правонарушении № @N_Delo"),
         date_place(),
         plain("Место рассмотрения дела: @Adress_AdmK."),
-        # Names end with initials, so these lines take no period.
-        plain("Председательствующий: {dd:cbFIO_Pred0}"),
-        plain("Ответственный секретарь: {dd:cbFIO_OtvSekretar0}"),
-        plain("Члены комиссии: @User_AdmK"),
-        body(f"Рассматривается дело об административном правонарушении, предусмотренном "
-             f"{article()}, по протоколу об административном правонарушении № @prot от "
-             "@data_Prot в отношении:"),
+        body(f"{in_session()}, рассмотрела дело об административном правонарушении, "
+             f"предусмотренном {article()}, по протоколу об административном правонарушении "
+             "№ @prot от @data_Prot в отношении:"),
         *who,
         *particulars(c, p),
-        body(attendance),
+        body(appeared(c)),
+        heard_in_absence(c),
         body("Лицу, в отношении которого ведется производство по делу, разъяснены права и "
              f"обязанности, предусмотренные статьей 25.1 {KOAP}, статьей 51 Конституции "
              "Российской Федерации."),
         P("Zelvar_Right", "Права разъяснены: ________________ (подпись)"),
-        fill_line("Заявленные отводы и ходатайства:"),
-        fill_line(""),
+        body("Заявленные отводы и ходатайства: @otvody_hodat."),
         body("Существо правонарушения:"),
         body("@sostnarushen"),
         fill_line("Объяснения лица, в отношении которого ведется производство по делу, и других "
@@ -779,71 +873,75 @@ def prot_rass(c, p):
         fill_line(""),
         body("При рассмотрении дела исследованы следующие документы:"),
         Table([1.2, TEXT_WIDTH - 1.2], [[[P("Zelvar_CellCenter", "1")], EXAMINED_CELL]]),
-        body(result),
+        body(when("@if_shtraf", found + "@vid_nakazan.")),
+        body(when("@if_predupr", found + "назначить административное наказание в виде "
+                                         "предупреждения.")),
+        body(when("@if_malozn", f"По результатам рассмотрения дела комиссия решила: {trivial} "
+                                "от административной ответственности, объявив устное замечание "
+                                f"(статья 2.9 {KOAP}), производство по делу прекратить "
+                                f"на основании пункта 2 части 1.1 статьи 29.9 {KOAP}.")),
+        body(when("@if_ne_malozn", "По результатам рассмотрения дела комиссия решила: "
+                                   f"производство по делу {ended} прекратить на основании "
+                                   f"пункта 1 части 1.1 статьи 29.9 {KOAP} в связи с наличием "
+                                   f"обстоятельств, предусмотренных статьей 24.5 {KOAP}.")),
         body("Результаты голосования: «за» ______, «против» ______, «воздержались» ______."),
         body("В результате рассмотрения материалов дела вынесено: @Vid_Doc № @post от "
              "@data_post."),
-        *signatures("chair", "sekr_short", digit=1),
+        *signatures("chair", "sekr_short"),
     ]
 
 
 def decision(c, p, *, kind):
     """The decisions share their frame; kind says which one:
-    nakaz (punishment), izm (punishment as amended on review), nov_rass (a new
-    hearing after the decision was cancelled), prekr_podg (termination while
-    preparing the hearing), prekr (termination at the hearing), otmena_prekr
-    (termination after the decision was cancelled on review)."""
+    nakaz (punishment), izm (the decision as amended on review), nov_rass
+    (a new hearing after the decision was cancelled), prekr_podg
+    (termination while preparing the hearing), prekr (termination at the
+    hearing), otmena_prekr (the decision cancelled on review and the case
+    terminated)."""
+    case = "по делу об административном правонарушении № @NN"
+    amended = "(с изменениями, внесенными решением от @Data_ReshenRevision № @Nom_ReshenRevision)"
     heads = {
-        "nakaz": ("ПОСТАНОВЛЕНИЕ № @post", ["о назначении административного наказания"]),
-        "izm": ("ПОСТАНОВЛЕНИЕ № @post", ["о назначении административного наказания",
-                                          "(с изменениями, внесенными решением по жалобе (протесту))"]),
+        "nakaz": ("ПОСТАНОВЛЕНИЕ № @post", ["о назначении административного наказания",
+                                            case]),
+        "izm": ("ПОСТАНОВЛЕНИЕ № @post", ["о назначении административного наказания", case,
+                                          amended]),
         "nov_rass": ("ПОСТАНОВЛЕНИЕ № @post", ["о назначении административного наказания",
-                                               "(при новом рассмотрении дела)"]),
-        "prekr_podg": ("ПОСТАНОВЛЕНИЕ № @post", [
-            "о прекращении производства по делу об административном правонарушении",
-            "(при подготовке к рассмотрению дела)"]),
-        "prekr": ("ПОСТАНОВЛЕНИЕ № @post", [
-            "о прекращении производства по делу об административном правонарушении"]),
+                                               case, "(при новом рассмотрении дела)"]),
+        "prekr_podg": ("ПОСТАНОВЛЕНИЕ № @post", [f"о прекращении производства {case}",
+                                                 "(при подготовке к рассмотрению дела)"]),
+        "prekr": ("ПОСТАНОВЛЕНИЕ № @post", [f"о прекращении производства {case}"]),
         "otmena_prekr": ("ПОСТАНОВЛЕНИЕ", [
-            "о прекращении производства по делу об административном правонарушении",
-            "после отмены постановления по жалобе (протесту)"]),
+            "о прекращении исполнения постановления в связи с его отменой и прекращением "
+            f"производства {case}"]),
     }
     head, subtitles = heads[kind]
-    terminates = kind in ("prekr_podg", "prekr", "otmena_prekr")
-    protocol = ("протокол об административном правонарушении № @prot от @data_Prot "
-                "за подписью должностного лица @podrazdelen @upolnom_rp")
+    protocol = ("протоколом об административном правонарушении № @prot от @data_Prot, "
+                "составленным должностным лицом @podrazdelen @upolnom_rp")
 
     if c.ul:
         whom = "юридического лица @naimur"
+        to_whom = "юридическому лицу @naimur"
         by_whom = "юридическим лицом @naimur"
-        attendance = ("Лицо, в отношении которого ведется производство по делу, на рассмотрение "
-                      "дела @Pr_yavka.")
-        punish = ("Назначить юридическому лицу @naimur административное наказание в виде "
-                  "@vid_nakazan за совершение административного правонарушения, "
-                  f"предусмотренного {article()}.")
-        terminate_whom = "юридического лица @naimur"
+        person = "юридическое лицо @naimur"
         copy_to = "законному представителю юридического лица @family_io_dp под расписку"
+        standing = "имущественное и финансовое положение юридического лица"
     else:
-        whom = f"{subject(c, 1, 'rp')} @narushit_rp"
-        by_whom = f"{subject(c, 2, 'tp')} @narushit_tp"
-        attendance = f"{subject(c, 3, 'ip')} @narushit_ip на рассмотрение дела @Pr_yavka."
-        punish = (f"Назначить {subject(c, 4, 'dp')} @narushit_dp административное наказание в "
-                  "виде @vid_nakazan за совершение административного правонарушения, "
-                  f"предусмотренного {article()}.")
-        terminate_whom = f"{subject(c, 4, 'rp')} @2narushit_rp"
-        copy_to = f"{subject(c, 5, 'dp')} @family_io_dp под расписку"
-    terminate_article = "@stat_narush" if c.ul else "@2stat_narush"
-    ground = f"@st_prec {KOAP} (@obst_smjag)"
-    revision = ("Решением @Naim_UpolnomRevision от @Data_ReshenRevision № @Nom_ReshenRevision, "
-                "вынесенным по результатам рассмотрения жалобы (протеста) на постановление "
-                "административной комиссии № @post от @data_post по настоящему делу, ")
+        whom = "@lico_rp @narushit_rp"
+        to_whom = "@lico_dp @narushit_dp"
+        by_whom = "@lico_tp @narushit_tp"
+        person = "@narushit_vp"
+        copy_to = "@lico_dp @family_io_dp под расписку"
+        standing = "личность виновного, его имущественное положение"
+    copy = (f"Копию постановления вручить {copy_to} либо выслать в течение трех дней со дня "
+            "вынесения постановления.")
+    ground = f"@st_prec {KOAP}"
 
-    blocks = [*header(p), title(head), *map(subtitle, subtitles),
-              subtitle("по делу об административном правонарушении № @NN"), date_place()]
+    blocks = [*header(p), title(head), *map(subtitle, subtitles), date_place()]
     if kind == "prekr_podg":
         blocks.append(body(f"{in_session()}, рассмотрев при подготовке к рассмотрению дела "
-                           f"{protocol}, и другие материалы дела об административном "
-                           f"правонарушении, предусмотренном {article()}, в отношении {whom}:"))
+                           "протокол об административном правонарушении № @prot от @data_Prot "
+                           "и другие материалы дела об административном правонарушении, "
+                           f"предусмотренном {article()}, в отношении {whom}:"))
     elif kind == "otmena_prekr":
         blocks.append(body(f"{in_session()}, рассмотрев решение @Naim_UpolnomRevision от "
                            "@Data_ReshenRevision № @Nom_ReshenRevision по делу об "
@@ -858,97 +956,150 @@ def decision(c, p, *, kind):
 
     if kind == "otmena_prekr":
         blocks += [
-            body(revision + "постановление отменено, производство по делу прекращено на "
-                 f"основании {ground} (пункт 3 части 1 статьи 30.7 {KOAP})."),
+            body(review_decision("постановление административной комиссии № @post от "
+                                 "@data_post по настоящему делу")
+                 + "постановление отменено, производство по делу прекращено (пункт 3 части 1 "
+                 f"статьи 30.7 {KOAP})."),
             body("Содержание решения:"), body("@Soderg_ReshenRevision"),
-            body(f"Руководствуясь статьями 29.9, 29.10, 31.7 {KOAP},"),
+            basis(f"Руководствуясь пунктом 5 статьи 31.7, статьей 31.8 {KOAP},"),
             section("ПОСТАНОВИЛА:"),
             *numbered([
-                "Во исполнение решения № @Nom_ReshenRevision от @Data_ReshenRevision "
-                "производство по делу об административном правонарушении, предусмотренном "
-                f"{terminate_article} @Naim_Zakon_KoAP, в отношении {terminate_whom} считать "
-                f"прекращенным на основании @st_prec {KOAP}.",
-                "Постановление № @post от @data_post к исполнению не обращать; исполнение "
-                "начатого постановления прекратить.",
-                f"Копию постановления вручить {copy_to} либо выслать в течение трех дней.",
+                "Постановление административной комиссии № @post от @data_post по делу об "
+                f"административном правонарушении, предусмотренном {article()}, в отношении "
+                f"{whom}, отмененное решением от @Data_ReshenRevision № @Nom_ReshenRevision, к "
+                "исполнению не обращать, а начатое исполнение прекратить.",
+                copy,
             ]),
         ]
-    elif terminates:
-        found = ("При подготовке к рассмотрению дела установлены обстоятельства, исключающие"
-                 if kind == "prekr_podg" else
-                 "При рассмотрении дела установлены обстоятельства, исключающие")
-        basis = ("частью 2 статьи 29.4, статьями 24.5, 29.9, 29.10" if kind == "prekr_podg"
-                 else "пунктом 2 части 1 статьи 29.9, статьями 24.5, 29.10")
+        blocks += signatures("chair", "sekr_short")
+        blocks += received(in_force=False)
+        return blocks
+
+    if kind in ("prekr_podg", "prekr"):
         blocks += [
-            body(f"Протоколом об административном правонарушении № @prot от @data_Prot "
-                 "за подписью должностного лица @podrazdelen @upolnom_rp установлено "
-                 "следующее:"),
+            body(f"В протоколе об административном правонарушении № @prot от @data_Prot, "
+                 "составленном должностным лицом @podrazdelen @upolnom_rp, указано:"),
             body("@sostnarushen"),
         ]
-        if kind == "prekr":
-            blocks.append(body(attendance))
+    if kind == "prekr_podg":
+        # A trivial offence is judged at the hearing, not while preparing it:
+        # here the ground is one of ст. 24.5.
         blocks += [
-            body(f"{found} производство по делу об административном правонарушении: {ground}."),
-            body(f"Руководствуясь {basis} {KOAP},"),
+            body(f"При подготовке к рассмотрению дела установлено обстоятельство, "
+                 f"предусмотренное {ground}, исключающее производство по делу об "
+                 "административном правонарушении."),
+            body("@obst_smjag"),
+            basis(f"Руководствуясь статьей 24.5, частью 2 статьи 29.4, статьей 29.10 {KOAP},"),
             section("ПОСТАНОВИЛА:"),
             *numbered([
                 "Производство по делу об административном правонарушении, предусмотренном "
-                f"{terminate_article} @Naim_Zakon_KoAP, в отношении {terminate_whom} прекратить "
-                f"на основании @st_prec {KOAP}.",
+                f"{article()}, в отношении {whom} прекратить на основании {ground}.",
                 APPEAL,
-                f"Копию постановления вручить {copy_to} либо выслать в течение трех дней "
-                "со дня вынесения постановления.",
+                copy,
             ]),
+        ]
+    elif kind == "prekr":
+        # The resolution carries no numbers: which of its paragraphs are
+        # printed depends on the ground.
+        blocks += [
+            body("Исследовав материалы дела и оценив имеющиеся в нем доказательства в "
+                 f"соответствии со статьей 26.11 {KOAP}, комиссия установила следующее."),
+            body(appeared(c)),
+            heard_in_absence(c),
+            body(when("@if_malozn",
+                      f"Совершенное {by_whom} административное правонарушение с учетом его "
+                      "характера, роли правонарушителя, размера вреда и тяжести наступивших "
+                      "последствий не представляет существенного нарушения охраняемых "
+                      "общественных правоотношений и является малозначительным, что позволяет "
+                      "освободить лицо, совершившее его, от административной ответственности и "
+                      f"ограничиться устным замечанием (статья 2.9 {KOAP}).")),
+            body(when("@if_ne_malozn",
+                      "При рассмотрении дела установлено обстоятельство, предусмотренное "
+                      f"{ground}, исключающее производство по делу об административном "
+                      "правонарушении.")),
+            body("@obst_smjag"),
+            basis(when("@if_malozn", "Руководствуясь статьей 2.9, пунктом 2 части 1.1 статьи "
+                                    f"29.9, статьей 29.10 {KOAP},")),
+            basis(when("@if_ne_malozn", "Руководствуясь статьей 24.5, пунктом 1 части 1.1 "
+                                       f"статьи 29.9, статьей 29.10 {KOAP},")),
+            section("ПОСТАНОВИЛА:"),
+            body(when("@if_malozn",
+                      f"Освободить {person} от административной ответственности за совершение "
+                      f"административного правонарушения, предусмотренного {article()}, в связи "
+                      "с его малозначительностью, ограничившись устным замечанием.")),
+            body(when("@if_malozn", f"Объявить {to_whom} устное замечание.")),
+            body(when("@if_malozn",
+                      "Производство по делу об административном правонарушении прекратить на "
+                      f"основании пункта 2 части 1.1 статьи 29.9 {KOAP}.")),
+            body(when("@if_ne_malozn",
+                      "Производство по делу об административном правонарушении, предусмотренном "
+                      f"{article()}, в отношении {whom} прекратить на основании пункта 1 части "
+                      f"1.1 статьи 29.9 {KOAP} в связи с наличием обстоятельства, "
+                      f"предусмотренного {ground}.")),
+            body(APPEAL),
+            body(copy),
         ]
     else:
         if kind == "izm":
             blocks += [
-                body(revision + "постановление изменено (пункт 2 части 1 статьи 30.7 "
-                     f"{KOAP}). Основание изменения: {ground}."),
+                body(review_decision("постановление административной комиссии № @post от "
+                                     "@data_post по настоящему делу")
+                     + f"постановление изменено (пункт 2 части 1 статьи 30.7 {KOAP})."),
                 body("Содержание решения:"), body("@Soderg_ReshenRevision"),
-                body("Во исполнение указанного решения постановление излагается в следующей "
-                     "редакции."),
+                body("Постановление излагается с учетом внесенных изменений."),
             ]
         elif kind == "nov_rass":
             blocks += [
-                body(revision + "постановление отменено, дело возвращено на новое рассмотрение "
+                body(review_decision("ранее вынесенное по настоящему делу постановление "
+                                     "административной комиссии")
+                     + "постановление отменено, дело возвращено на новое рассмотрение "
                      f"(пункт 4 части 1 статьи 30.7 {KOAP})."),
                 body("Содержание решения:"), body("@Soderg_ReshenRevision"),
             ]
+        found = ("При новом рассмотрении дела установлено:" if kind == "nov_rass"
+                 else "При рассмотрении дела установлено:")
+        punish = (f"Назначить {to_whom} административное наказание в виде @vid_nakazan за "
+                  f"совершение административного правонарушения, предусмотренного {article()}.")
         blocks += [
-            body(f"Протоколом об административном правонарушении № @prot от @data_Prot "
-                 "за подписью должностного лица @podrazdelen @upolnom_rp установлено "
-                 "следующее:"),
+            body(found),
             body("@sostnarushen"),
+            body(f"Указанные обстоятельства подтверждаются {protocol}, и другими материалами "
+                 "дела, исследованными при его рассмотрении и оцененными в соответствии со "
+                 f"статьей 26.11 {KOAP}."),
             body(f"Таким образом, {by_whom} совершено административное правонарушение, "
                  f"ответственность за которое предусмотрена {article()}."),
-            body(attendance),
-            body("Обстоятельства, смягчающие или отягчающие административную ответственность: "
-                 "@obst_narush"),
-            body("Вина подтверждается протоколом об административном правонарушении и другими "
-                 "материалами дела, исследованными при его рассмотрении. При назначении "
-                 "наказания учтены характер совершенного административного правонарушения, "
-                 "сведения о лице, в отношении которого ведется производство по делу, его "
-                 "имущественное положение, обстоятельства, смягчающие и отягчающие "
-                 "административную ответственность."),
-            body(f"Руководствуясь статьями 29.9, 29.10 {KOAP},"),
+            body(appeared(c)),
+            heard_in_absence(c),
+            body("Обстоятельства, смягчающие и отягчающие административную ответственность "
+                 f"(статьи 4.2, 4.3 {KOAP}): @obst_narush."),
+            body("При назначении административного наказания учтены характер совершенного "
+                 f"административного правонарушения, {standing}, обстоятельства, смягчающие и "
+                 "отягчающие административную ответственность."),
+            basis(f"Руководствуясь пунктом 1 части 1 статьи 29.9, статьей 29.10 {KOAP},"),
             section("ПОСТАНОВИЛА:"),
-            *numbered([
-                punish,
-                *PAYMENT_TERMS,
-                APPEAL,
-                f"Копию постановления вручить {copy_to} либо выслать в течение трех дней "
-                "со дня вынесения постановления.",
-            ]),
+            # What follows the punishment depends on it and carries no number.
+            body(f"1. {punish}"),
+            *payment_terms(c),
+            body(WARNING_EXECUTED),
         ]
+        if kind == "izm":
+            # The decision was appealed already: what is left is the review
+            # of the decision on the complaint.
+            appeal = ("Решение по жалобе (протесту), которым изменено постановление, может быть "
+                      f"обжаловано в порядке, предусмотренном статьей 30.9 {KOAP}; вступившие в "
+                      "законную силу постановление и решение — в порядке, предусмотренном "
+                      f"статьями 30.12–30.14 {KOAP}.")
+        else:
+            appeal = APPEAL
+        blocks += [body(f"2. {appeal}"), body(f"3. {copy}")]
     blocks += signatures("chair", "sekr_short")
     blocks += received()
     return blocks
 
 
 def izv_kvit(c, p):
-    payer = "Наименование плательщика" if c.ul else "Ф.И.О. плательщика"
-    address = "Юридический адрес" if c.ul else "Адрес плательщика"
+    payer = "Наименование плательщика" if c.ul else "Ф. И. О. плательщика"
+    address = "Адрес места нахождения" if c.ul else "Адрес плательщика"
 
     def slip(name):
         left = [P("Zelvar_CellHead", name), P("Zelvar_Cell", ""), P("Zelvar_Cell", ""),
@@ -966,7 +1117,7 @@ def izv_kvit(c, p):
             "Назначение платежа: административный штраф по постановлению № @Nomer_Post "
             "от @Data_Post",
             "Сумма платежа: **@Summ_Shtraf** руб.",
-            "Плательщик (подпись): ______________\tДата: «____» ____________ 20___ г.",
+            f"Плательщик (подпись): ______________\tДата: {BLANK_DATE}",
         ]]
         return [left, right]
 
@@ -975,8 +1126,8 @@ def izv_kvit(c, p):
         subtitle("о необходимости уплаты административного штрафа"),
         addressee(["@narushit", "@adrmg"]),
         body("@Naim_AdmK сообщает, что постановлением № @Nomer_Post от @Data_Post "
-             f"{'юридическому лицу' if c.ul else 'Вам'} назначено административное наказание в "
-             "виде административного штрафа в размере @Summ_Shtraf руб."),
+             f"{'юридическому лицу @narushit' if c.ul else 'Вам'} назначено административное "
+             "наказание в виде административного штрафа в размере @Summ_Shtraf руб."),
         body("Административный штраф должен быть уплачен не позднее шестидесяти дней со дня "
              "вступления постановления в законную силу (часть 1 статьи 32.2 " + KOAP + "). "
              "При уплате штрафа обязательно укажите уникальный идентификатор начисления "
@@ -1002,13 +1153,10 @@ def letter_head(right, number):
 
 def sopr_fssp(c, p):
     if c.ul:
-        debtor = ("{bm:Adress_Ul:юридического лица} @Narushitel_rp, "
-                  "{bm:Adress_Ul2:место нахождения}: @AdressMg")
+        debtor = "юридического лица @Narushitel_rp (адрес места нахождения: @AdressMg)"
         about = []
     else:
-        debtor = ("{bm:Adress_Fl_M:гражданина} / {bm:Adress_Fl_G:гражданки} @Narushitel_rp, "
-                  "{bm:Adress_Fl_M2:проживающего} / {bm:Adress_Fl_G2:проживающей} по адресу: "
-                  "@AdressMg")
+        debtor = "@lico_rp @Narushitel_rp, @projiv по адресу: @AdressMg"
         about = [body("Дата и место рождения должника: @dtr_mr.")]
     return [
         letter_head(["@Naim_SSP_dp", "", "@Dolgn_Rukovod_dp", "@FIO_Rukovod_dp", "", "@Adress_SSP"],
@@ -1023,7 +1171,8 @@ def sopr_fssp(c, p):
              f"установленный статьей 32.2 {KOAP}, добровольно не уплачен."),
         body("О результатах исполнения просим сообщить в административную комиссию по адресу: "
              "@Adress_AdmK."),
-        P("Zelvar_Enclosure", "Приложение: постановление № @Nomer_Post от @Data_Post на ___ л. в 1 экз."),
+        P("Zelvar_Enclosure", "Приложение: постановление № @Nomer_Post от @Data_Post с отметкой "
+                              "о неуплате административного штрафа на ___ л. в 1 экз."),
         sign("sekr"),
     ]
 
@@ -1034,30 +1183,49 @@ def sopr_post(c, p):
               "@adrmg"]
     else:
         to = ["@family_io_dp", "", "@adrmg"]
+    enclosure = "Приложение: копия постановления на ___ л."
     return [
         letter_head(to, "@N_Sopr_Post"),
         P("Zelvar_LetterSubject", "О направлении копии постановления"),
-        body("Направляем копию постановления @Naim_AdmK_rp № @Nomer_Post от @Data_Post о "
-             "назначении административного наказания по делу об административном "
-             f"правонарушении, предусмотренном {article()} (лицо, привлеченное к "
-             "ответственности: @narushit)."),
-        body("Размер административного штрафа: @Summ_Shtraf (@Summ_prop)."),
-        body("Административный штраф должен быть уплачен не позднее шестидесяти дней со дня "
-             f"вступления постановления в законную силу (часть 1 статьи 32.2 {KOAP}). Копию "
-             "документа, подтверждающего уплату, необходимо представить в административную "
-             "комиссию по адресу: @Adress_AdmK. При отсутствии документа об уплате штрафа по "
-             "истечении этого срока постановление направляется судебному приставу-исполнителю "
-             "для взыскания в принудительном порядке; неуплата штрафа в срок влечет "
-             f"ответственность, предусмотренную частью 1 статьи 20.25 {KOAP}."),
+        body("Направляем копию постановления @Naim_AdmK_rp № @Nomer_Post от @Data_Post по делу "
+             f"об административном правонарушении, предусмотренном {article()} (лицо, в "
+             "отношении которого вынесено постановление: @narushit)."),
+        body(when("@if_shtraf", "Постановлением назначено административное наказание в виде "
+                                "административного штрафа в размере @Summ_Shtraf (@Summ_prop).")),
+        body(when("@if_shtraf",
+                  "Административный штраф должен быть уплачен не позднее шестидесяти дней со дня "
+                  f"вступления постановления в законную силу (часть 1 статьи 32.2 {KOAP}). Копию "
+                  "документа, подтверждающего уплату, необходимо представить в административную "
+                  "комиссию по адресу: @Adress_AdmK. При отсутствии документа об уплате штрафа по "
+                  "истечении этого срока постановление направляется судебному приставу-"
+                  "исполнителю для взыскания в принудительном порядке; неуплата штрафа в срок "
+                  f"влечет ответственность, предусмотренную частью 1 статьи 20.25 {KOAP}.")),
+        body(when("@if_predupr", "Постановлением назначено административное наказание в виде "
+                                 "предупреждения.")),
+        body(when("@if_prekr", "Постановлением производство по делу прекращено.")),
         body("Постановление может быть обжаловано в течение десяти дней со дня вручения или "
-             "получения его копии."),
-        P("Zelvar_Enclosure", "Приложение: копия постановления на ___ л.; извещение и квитанция на "
-                              "уплату административного штрафа."),
+             "получения его копии в порядке, предусмотренном статьями 30.1–30.3 "
+             f"{KOAP}."),
+        P("Zelvar_Enclosure", when("@if_shtraf", f"{enclosure}; извещение и квитанция на уплату "
+                                                 "административного штрафа на 1 л.")),
+        P("Zelvar_Enclosure", when("@if_predupr", enclosure)),
+        P("Zelvar_Enclosure", when("@if_prekr", enclosure)),
         sign("sekr"),
     ]
 
 
 def post_prekr_ispoln(c, p):
+    if c.ul:
+        copy = ("Копию постановления направить юридическому лицу, в отношении которого вынесено "
+                "постановление о назначении административного наказания, а если это "
+                "постановление было направлено для принудительного исполнения, — также "
+                "судебному приставу-исполнителю.")
+    else:
+        # Death of the person is one of the grounds: no copy goes to the dead.
+        copy = ("Копию постановления направить лицу, в отношении которого вынесено "
+                "постановление о назначении административного наказания, если исполнение "
+                "прекращено не в связи с его смертью, а если это постановление было направлено "
+                "для принудительного исполнения, — также судебному приставу-исполнителю.")
     return [
         *header(p),
         title("ПОСТАНОВЛЕНИЕ № @post_prekr_ispoln"),
@@ -1065,34 +1233,37 @@ def post_prekr_ispoln(c, p):
                  "наказания"),
         date_place(),
         body(f"{chaired()}, рассмотрев вопрос об исполнении постановления административной "
-             "комиссии № @post от @data_post о назначении административного наказания по делу "
-             "об административном правонарушении № @N_Delo (протокол об административном "
-             f"правонарушении № @prot от @data_Prot), предусмотренном {article()}, в отношении "
-             f"{offender(c, p)}:"),
+             "комиссии № @post от @data_post о назначении административного наказания, "
+             "вынесенного по делу № @N_Delo об административном правонарушении, "
+             f"предусмотренном {article()}, в отношении {offender(c, p)}:"),
         *particulars(c, p),
         section("УСТАНОВИЛА:"),
         body("@soderg_prekr"),
-        body(f"Руководствуясь статьями 31.7, 31.8 {KOAP},"),
+        body("Основание прекращения исполнения постановления, предусмотренное статьей 31.7 "
+             f"{KOAP}:"),
+        body("@osnovan_prekr."),
+        basis(f"Руководствуясь статьями 31.7, 31.8 {KOAP},"),
         section("ПОСТАНОВИЛА:"),
         *numbered([
-            "Прекратить исполнение постановления № @post от @data_post о назначении "
-            f"административного наказания в отношении {offender(c, p)} на основании: "
-            "@osnovan_prekr.",
-            "Копию постановления направить лицу, в отношении которого вынесено постановление "
-            "о назначении административного наказания.",
+            "Прекратить исполнение постановления административной комиссии № @post от "
+            "@data_post о назначении административного наказания в отношении "
+            f"{offender(c, p)}.",
+            copy,
         ]),
         sign("pred"),
     ]
 
 
 def opred_otvod(c, p):
+    # A recusal of a member of a collegial body is decided by the body
+    # holding the case (ч. 3 ст. 29.3), in session.
     return [
         *header(p),
         title("ОПРЕДЕЛЕНИЕ № @Nom_Opred"),
         subtitle("о рассмотрении заявления об отводе (самоотводе)"),
         subtitle("по делу об административном правонарушении № @N_Delo"),
         date_place(),
-        body(f"{chaired()}, рассмотрев поступившее @Data_Zayavlen_Otvod заявление "
+        body(f"{in_session()}, рассмотрев поступившее @Data_Zayavlen_Otvod заявление "
              "@Zayavitel_Otvod об отводе (самоотводе) @User_Otvod при рассмотрении дела об "
              f"административном правонарушении, предусмотренном {article()}, в отношении "
              f"{offender(c, p)},"),
@@ -1103,11 +1274,11 @@ def opred_otvod(c, p):
              "является родственником лица, в отношении которого ведется производство по делу, "
              "потерпевшего, законного представителя физического или юридического лица, "
              "защитника или представителя либо лично, прямо или косвенно заинтересован в "
-             f"разрешении дела (статья 29.2 {KOAP})."),
-        body(f"Руководствуясь статьями 29.2, 29.3 {KOAP},"),
+             f"разрешении дела (часть 1 статьи 29.2 {KOAP})."),
+        basis(f"Руководствуясь статьей 29.2, частями 3 и 4 статьи 29.3 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         body("@Reshen_Otvod об отводе (самоотводе) @User_Otvod."),
-        sign("pred"),
+        *signatures("chair", "sekr_short"),
     ]
 
 
@@ -1127,7 +1298,7 @@ def opred_ispravlen(c, p):
         body("@Soderg_Ispravlen"),
         body("Исправление не изменяет содержания вынесенных по делу постановления и "
              "определений."),
-        body(f"Руководствуясь статьей 29.12.1 {KOAP},"),
+        basis(f"Руководствуясь статьей 29.12.1 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
         body("@Opred_Ispravlen"),
         body("Копию определения в течение трех дней со дня его вынесения направить лицам, в "
@@ -1140,7 +1311,7 @@ def titul_delo(c, p):
     if c.ul:
         lines = ["Юридическое лицо: **@naimur**",
                  "ИНН @inn, КПП @kpp, ОГРН @ogrn",
-                 "Юридический адрес, телефон: @ua_tel",
+                 "Адрес места нахождения, телефон: @ua_tel",
                  "ОКПО @okpo, ОКАТО @ul_okato",
                  "Законный представитель: @narushit",
                  "Документ законного представителя: @doc"]
@@ -1157,7 +1328,7 @@ def titul_delo(c, p):
     return [
         *header(p),
         P("Zelvar_CaseNumber", "ДЕЛО № @N_Delo"),
-        P("Zelvar_Title", "об административном правонарушении"),
+        P("Zelvar_Title", "об административном правонарушении,"),
         P("Zelvar_Center", f"предусмотренном {article()}"),
         P("Zelvar_Center", ""),
         plain("в отношении:"),
@@ -1178,7 +1349,8 @@ def opis_delo(c, p):
         subtitle("документов дела об административном правонарушении № @N_Delo"),
         P("Zelvar_Center", f"(лицо, привлекаемое к ответственности: {subject_kind[c.code]})"),
         P("Zelvar_Center", ""),
-        Table([1.2, 7.9, 2.5, 2.5, 1.9],
+        # "№ п/п" stays on one line: its column is wide enough for it.
+        Table([1.6, 7.5, 2.5, 2.5, 1.9],
               [[[h] for h in head],
                [[P("Zelvar_CellCenter", "@pnd")], "@Naim_Doc_Delo",
                 [P("Zelvar_CellCenter", "@D_Doc_Delo")], [P("Zelvar_CellCenter", "@N_Doc_Delo")],
@@ -1187,7 +1359,7 @@ def opis_delo(c, p):
         P("Zelvar_Center", ""),
         plain("Всего в деле ______ листов."),
         plain("Опись составил(а): ________________ / ____________________ /"),
-        plain("«____» ____________ 20___ г."),
+        plain(BLANK_DATE),
     ]
 
 
@@ -1324,14 +1496,39 @@ def inline_xml(text):
     return "".join(out)
 
 
-def paragraph_xml(p):
-    text = p.text.replace("№ ", "№\u00a0").replace(" г.", "\u00a0г.")
-    return f'<text:p text:style-name="{p.style}">{inline_xml(text)}</text:p>'
+NBSP = "\u00a0"
+
+# Where a Russian typesetter keeps words together: a sign or an abbreviation
+# with what follows it, a number with the word before it and the unit after
+# it, a dash with the word before it, a blank date.
+TYPOGRAPHY = [
+    (re.compile(r"(«_+») (_+) (20_+) г\."), f"\\1{NBSP}\\2{NBSP}\\3{NBSP}г."),
+    (re.compile(r"№ "), f"№{NBSP}"),
+    (re.compile(r" г\."), f"{NBSP}г."),
+    (re.compile(r"(?<![А-Яа-яЁё])(ч|ст|п|пп|тел)\. "), f"\\1.{NBSP}"),
+    (re.compile(r"(?<![А-Яа-яЁё])(стать(?:я|и|ей|ю|ями)|част(?:ь|и|ью|ями)|"
+                r"пункт(?:а|у|ом|е|ами)?) (?=\d)"), f"\\1{NBSP}"),
+    (re.compile(r"\b(ИНН|КПП|ОГРН|ОКТМО|ОКПО|ОКАТО|ОКОНХ|БИК|КБК|УИН) (?=@)"), f"\\1{NBSP}"),
+    (re.compile(r"(?<=[\w_]) (руб\.|рублей)"), f"{NBSP}\\1"),
+    (re.compile(r"(?<=[\d_]) (л\.|экз\.)"), f"{NBSP}\\1"),
+    (re.compile(r" — "), f"{NBSP}— "),
+]
 
 
-def table_xml(table, number):
+def typeset(text):
+    for pattern, replacement in TYPOGRAPHY:
+        text = pattern.sub(replacement, text)
+    return text
+
+
+def paragraph_xml(p, style=None):
+    return f'<text:p text:style-name="{style or p.style}">{inline_xml(typeset(p.text))}</text:p>'
+
+
+def table_xml(table, number, first=False):
     name = f"Table{number}"
-    styles = [f'<style:style style:name="{name}" style:family="table">'
+    master = f' style:master-page-name="{FIRST_PAGE}"' if first else ""
+    styles = [f'<style:style style:name="{name}" style:family="table"{master}>'
               f'<style:table-properties style:width="{sum(table.widths):.2f}cm" '
               'table:align="margins"/></style:style>']
     columns = []
@@ -1376,11 +1573,18 @@ def content_xml(blocks):
                 and block.style in KEEP_WITH_SIGNATURE):
             # A signature is not left alone at the top of a page.
             block = P(KEEP_WITH_SIGNATURE[block.style], block.text)
+        # The document starts on the first page's style, which has no page
+        # number; the pages after it are numbered.
         if isinstance(block, Table):
             tables += 1
-            xml, table_styles = table_xml(block, tables)
+            xml, table_styles = table_xml(block, tables, first=i == 0)
             parts.append(xml)
             styles += table_styles
+        elif i == 0:
+            styles.append(f'<style:style style:name="Zelvar_Start" style:family="paragraph" '
+                          f'style:parent-style-name="{block.style}" '
+                          f'style:master-page-name="{FIRST_PAGE}"/>')
+            parts.append(paragraph_xml(block, "Zelvar_Start"))
         else:
             parts.append(paragraph_xml(block))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -1421,6 +1625,9 @@ def paragraph_style_tabs(name, paragraph, stops, text="", parent="Standard"):
             "</style:paragraph-properties>"
             f"<style:text-properties {text}/></style:style>")
 
+
+# The master page of a document's first page: no number on it.
+FIRST_PAGE = "Zelvar_First"
 
 BOLD = 'fo:font-weight="bold" style:font-weight-asian="bold" style:font-weight-complex="bold"'
 JUSTIFY = 'fo:text-align="justify"'
@@ -1464,7 +1671,12 @@ STYLES_XML = (
                       'fo:border-bottom="0.75pt solid #000000"', size(10))
     + paragraph_style("Zelvar_Title", f'{CENTER} fo:margin-top="0.3cm" {KEEP}',
                       f"{BOLD} {size(14)}")
-    + paragraph_style("Zelvar_TitleNewPage", 'fo:break-before="page"', parent="Zelvar_Title")
+    # A second document in the same file (the notice after the determination)
+    # starts on a first page of its own, numbered from one again.
+    + '<style:style style:name="Zelvar_TitleNewPage" style:family="paragraph" '
+    f'style:parent-style-name="Zelvar_Title" style:class="text" style:master-page-name="{FIRST_PAGE}">'
+    '<style:paragraph-properties style:page-number="1"/><style:text-properties/></style:style>'
+    + paragraph_style("Zelvar_PageNumber", CENTER)
     + paragraph_style("Zelvar_Subtitle", f'{CENTER} {KEEP}', BOLD)
     + paragraph_style("Zelvar_Section", f'{CENTER} fo:margin-top="0.2cm" fo:margin-bottom="0.2cm" {KEEP}',
                       BOLD)
@@ -1493,9 +1705,22 @@ STYLES_XML = (
     '<style:page-layout style:name="Zelvar_Page"><style:page-layout-properties '
     'fo:page-width="21cm" fo:page-height="29.7cm" style:print-orientation="portrait" '
     'fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="3cm" fo:margin-right="2cm"/>'
+    "</style:page-layout>"
+    # The number stands in the top margin: the text begins where it does on
+    # the first page.
+    '<style:page-layout style:name="Zelvar_PageNumbered"><style:page-layout-properties '
+    'fo:page-width="21cm" fo:page-height="29.7cm" style:print-orientation="portrait" '
+    'fo:margin-top="1cm" fo:margin-bottom="2cm" fo:margin-left="3cm" fo:margin-right="2cm"/>'
+    '<style:header-style><style:header-footer-properties fo:min-height="0.5cm" '
+    'fo:margin-bottom="0.5cm"/></style:header-style>'
     "</style:page-layout></office:automatic-styles>"
-    '<office:master-styles><style:master-page style:name="Standard" '
-    'style:page-layout-name="Zelvar_Page"/></office:master-styles>'
+    "<office:master-styles>"
+    '<style:master-page style:name="Standard" style:page-layout-name="Zelvar_PageNumbered">'
+    '<style:header><text:p text:style-name="Zelvar_PageNumber">'
+    '<text:page-number text:select-page="current"/></text:p></style:header></style:master-page>'
+    f'<style:master-page style:name="{FIRST_PAGE}" style:display-name="Первая страница" '
+    'style:page-layout-name="Zelvar_Page" style:next-style-name="Standard"/>'
+    "</office:master-styles>"
     "</office:document-styles>")
 
 MANIFEST_XML = (
@@ -1527,7 +1752,7 @@ def odt_parts(template):
     c = template.category
     if template.file_name != f"{stem}_{c.code}.odt":
         sys.exit(f"seed file name {template.file_name} does not match {stem}_{c.code}.odt")
-    blocks = describe(c, procedure_for(template.kind, c))
+    blocks = abbreviate(describe(c, procedure_for(template.kind, c)))
     # The mimetype comes first and stored, so that the type can be read at a
     # fixed offset.
     return [("mimetype", MIMETYPE, zipfile.ZIP_STORED),
@@ -1586,11 +1811,33 @@ def flatten(paragraph):
     return "".join(out)
 
 
+CONDITION = re.compile("|".join(re.escape(c) for c in CONDITIONS), re.IGNORECASE)
+
+
+def take_condition(text):
+    """A paragraph's text less its condition, and the problems of where the
+    condition is written: at the very start, once, and not glued to a word
+    that would read as part of the placeholder."""
+    problems = []
+    found = list(CONDITION.finditer(text))
+    if not found:
+        return text, problems
+    if found[0].start() != 0 or len(found) > 1:
+        problems.append(f"a condition not alone at the start of its paragraph: {text!r}")
+    end = found[0].end()
+    if found[0].start() == 0 and re.match(r"[A-Za-z0-9_]", text[end:end + 1]):
+        problems.append(f"a condition glued to a word: {text!r}")
+    if found[0].start() == 0 and text[end:end + 1].isspace():
+        problems.append(f"a blank after a condition: {text!r}")
+    return CONDITION.sub("", text), problems
+
+
 def simulate(text, p):
     """Problems of filling one paragraph with the procedure's replacements,
     which ignore letter case and do not match whole words only: a placeholder
-    the procedure does not fill, or one taken by an earlier, shorter one."""
-    problems = []
+    the procedure does not fill, or one taken by an earlier, shorter one. A
+    paragraph's condition counts as filled: it is taken away first."""
+    text, problems = take_condition(text)
     for m in PLACEHOLDER.finditer(text):
         if not p.fills(m.group()):
             problems.append(f"{m.group()} is not filled by {p.name}")

@@ -26,6 +26,7 @@ INSERT INTO SP_STAT (ID, NAIM_ST, NAIM_ST_SOCR, ID_SP_KBK) VALUES (12, 'Разм
 INSERT INTO SP_STAT (ID, NAIM_ST, NAIM_ST_SOCR, ID_SP_KBK) VALUES (13, 'Торговля в неустановленных местах', 'ст. 3.14', 1);
 INSERT INTO SP_STAT (ID, NAIM_ST, NAIM_ST_SOCR, ID_SP_KBK) VALUES (14, 'Нарушение порядка организации работы объектов торговли и общественного питания в ночное время', 'ст. 3.16', 1);
 INSERT INTO SP_STAT (ID, NAIM_ST, NAIM_ST_SOCR, ID_SP_KBK) VALUES (15, 'Неисполнение решений органов местного самоуправления, принятых в пределах их полномочий', 'ст. 6.1', 2);
+INSERT INTO SP_STAT (ID, NAIM_ST, NAIM_ST_SOCR, ID_SP_KBK) VALUES (16, 'Нарушение порядка размещения сезонных (летних) кафе', 'ст. 3.11', 2);
 
 /* ---------- Grounds for terminating a case, articles of the federal code; GROUP_OSNOVAN: 0 preparation, 1 hearing, 2 review, 3 execution (SP_STAT_KOAP) ---------- */
 INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (1, 'Отсутствие события административного правонарушения', 'п. 1 ч. 1 ст. 24.5', 0);
@@ -42,6 +43,8 @@ INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (11, 
 INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (12, 'Издание акта амнистии, устраняющего применение административного наказания', 'п. 1 ст. 31.7', 3);
 INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (13, 'Смерть лица, привлеченного к административной ответственности', 'п. 3 ст. 31.7', 3);
 INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (14, 'Истечение сроков давности исполнения постановления (ст. 31.9 КоАП РФ)', 'п. 4 ст. 31.7', 3);
+INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (15, 'Признание утратившим силу закона или его положения, устанавливающего административную ответственность за содеянное', 'п. 2 ст. 31.7', 3);
+INSERT INTO SP_STAT_KOAP (ID, NAIM_ST, NAIM_ST_SOCR, GROUP_OSNOVAN) VALUES (16, 'Вынесение постановления неправомочным органом (дело подлежит рассмотрению по подведомственности)', 'п. 5 ч. 1 ст. 30.7', 2);
 
 /* ---------- Units that draw up protocols (SP_PODRAZDELEN) ---------- */
 INSERT INTO SP_PODRAZDELEN (ID, NAIM_PODRAZDELEN, NAIM_PODRAZDELEN_RP) VALUES (1, 'Администрация Западного внутригородского округа города Краснодара', 'Администрации Западного внутригородского округа города Краснодара');
@@ -103,6 +106,7 @@ INSERT INTO SP_ORG (ID, NAIM_ORG, ADRESS_ORG) VALUES (6, 'Управление �
 INSERT INTO SP_ORG (ID, NAIM_ORG, ADRESS_ORG) VALUES (7, 'Прокуратура города Краснодара', '350000, г. Краснодар, ул. Орджоникидзе, д. 41');
 INSERT INTO SP_ORG (ID, NAIM_ORG, ADRESS_ORG) VALUES (8, 'Управление Роспотребнадзора по Краснодарскому краю', '350000, г. Краснодар, ул. Рашпилевская, д. 100');
 INSERT INTO SP_ORG (ID, NAIM_ORG, ADRESS_ORG) VALUES (9, 'Мировой судья судебного участка № 45 Западного внутригородского округа г. Краснодара', '350000, г. Краснодар, ул. Калинина, д. 13');
+INSERT INTO SP_ORG (ID, NAIM_ORG, ADRESS_ORG) VALUES (10, 'Межрегиональное управление Росприроднадзора по Краснодарскому краю и Республике Адыгея', '350000, г. Краснодар, ул. Рашпилевская, д. 36');
 
 /* ---------- Posts in those bodies (SP_DOLGN_ORG) ---------- */
 INSERT INTO SP_DOLGN_ORG (ID, NAIM, NAIM_RP) VALUES (1, 'Судья', 'Судьи');
@@ -981,6 +985,323 @@ INSERT INTO REG_POST (
     '03.12.2026 в 11:10 повторно в течение года допустил складирование строительного мусора у дома № 324 по ул. Северной.',
     'Ковалев', 'Сергей', 'Анатольевич', 'М', '1979-04-12', 'гор. Краснодар', 1, 'Краснодар г., Северная ул., д.324, кв.18', 'Краснодар г., Северная ул., д.324, кв.18', '8 (861) 255-14-03', 1, '03 09', '481527', '2009-05-20', 'Отделом УФМС России по Краснодарскому краю в Западном округе гор. Краснодара', 'ООО «Кубаньстройресурс»', 'Краснодар г., Уральская ул., д.75', 'прораб', '+7 918 345-12-67', 1, 62000, 2, '231011453538');
 
+-- case 42, No. 39, official: called to meeting 1, recusal refused, motion to postpone granted (meeting 2), heard, fine 10000, notice with receipt, clerical error corrected, not paid, sent to bailiffs
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOMTEL, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV, INN,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_HODAT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, SUMM_SHTRAF,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, PR_DOC_SSP, PR_PRINT_DOC_SSP, ID_SP_SSP, P_PRN, P_PRN_IZV)
+  VALUES (
+    42, 39, 14, 'ЦВО-0166', '2026-07-10', '2026-07-13', 9, 1, 7, 0, 2, '2026-08-19',
+    '08.07.2026 должностное лицо управляющей организации, ответственное за содержание общего имущества, не обеспечило очистку придомовой территории многоквартирного дома по ул. Коммунаров, 86 от бытового мусора и порубочных остатков.',
+    'Марченко', 'Олег', 'Викторович', 'М', '1974-05-09', 'гор. Тимашевск Краснодарского края', 1, 'Краснодар г., Гимназическая ул., д.51, кв.14', 'Краснодар г., Гимназическая ул., д.51, кв.14', '8 (861) 262-35-18', 1, '03 19', '204785', '2019-05-22', 'ГУ МВД России по Краснодарскому краю', 'ООО «ЖилСервис-Центр»', 'Краснодар г., Коммунаров ул., д.86', 'главный инженер', '+7 918 417-52-09', 1, 78000, 2, '230812654391',
+    '2026-08-19 11:00', 1, 1, 1, 'Постановление', 'П-42', '2026-08-19', '2026-08-19', 1, 10000.00,
+    2, 1, 0,
+    1, 1, 32, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1);
+-- case 43, No. 40, official: called to meeting 5, postponed twice (meetings 6 and 7), compelled appearance, heard, terminated at the hearing for want of an offence
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP, COMENT_PREKR,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    43, 40, 11, '21 066512', '2026-09-07', '2026-09-09', 17, 1, 14, 0, 7, '2026-10-28',
+    '05.09.2026 в 01:40 должностное лицо, ответственное за работу бара по ул. Красноармейской, 64, допустило работу заведения общественного питания в ночное время в помещении, расположенном в многоквартирном доме.',
+    'Аветисян', 'Карина', 'Робертовна', 'Ж', '1992-02-18', 'гор. Краснодар', 1, 'Краснодар г., Рашпилевская ул., д.157, кв.31', 'Краснодар г., Рашпилевская ул., д.157, кв.31', 1, '03 12', '740216', '2012-03-05', 'Отделом УФМС России по Краснодарскому краю в Центральном округе гор. Краснодара', 'ООО «Сити Бар»', 'Краснодар г., Красноармейская ул., д.64', 'управляющая баром', '+7 918 251-77-30', 0, 55000, 0,
+    '2026-10-28 11:30', 1, 1, 'Постановление', 'П-43', '2026-10-28', '2026-10-28', 2, 6, 'отсутствием в действиях должностного лица состава административного правонарушения: помещение бара расположено в отдельно стоящем нежилом здании, ограничения времени работы на него не распространяются',
+    1, 1, 33, 1, 1, 1, 1, 1, 1);
+-- case 44, No. 41, official: registered, protocol returned
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
+    PR_RASS, OBOSNOV_VOZVR, NOMER_POST, DATA_POST,
+    P_PRN)
+  VALUES (
+    44, 41, 5, 'ПВО-0139', '2026-10-19', '2026-10-21', 13, 1, 11, 0,
+    '15.10.2026 должностное лицо допустило эксплуатацию нестационарного торгового объекта у дома № 72 по ул. Российской с нарушением схемы размещения (объект смещен на тротуар).',
+    'Головатый', 'Игорь', 'Степанович', 'М', '1969-11-03', 'ст-ца Пашковская Краснодарского края', 1, 'Краснодар г., Сормовская ул., д.12, кв.77', 'Краснодар г., Сормовская ул., д.12, кв.77', 1, '03 14', '118305', '2014-11-20', 'Отделом УФМС России по Краснодарскому краю в Карасунском округе гор. Краснодара', 'ООО «Кубанские продукты»', 'Краснодар г., Российская ул., д.72', 'управляющий торговым павильоном', '+7 918 660-31-27', 1, 50000, 1,
+    0, 'В протоколе не указаны сведения о должностном положении лица, документы, подтверждающие его полномочия (приказ о назначении на должность), к протоколу не приложены; протокол возвращается для устранения недостатков.', 'О-44', '2026-10-26',
+    1);
+-- case 45, No. 42, official: registered, protocol passed on by jurisdiction
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV, INN,
+    PR_RASS, NOMER_POST, DATA_POST,
+    P_PRN)
+  VALUES (
+    45, 42, 6, 'ДМК-0229', '2026-10-20', '2026-10-22', 16, 1, 6, 0,
+    '16.10.2026 должностное лицо, ответственное за вывоз отходов, не обеспечило своевременный вывоз твердых коммунальных отходов с контейнерной площадки по ул. Зиповской, 22, допустив переполнение контейнеров.',
+    'Тарасова', 'Ирина', 'Геннадьевна', 'Ж', '1979-07-23', 'гор. Краснодар', 1, 'Краснодар г., Зиповская ул., д.22, кв.19', 'Краснодар г., Зиповская ул., д.22, кв.19', 1, '03 24', '512744', '2024-08-01', 'ГУ МВД России по Краснодарскому краю', 'ООО «Чистый город»', 'Краснодар г., Зиповская ул., д.5', 'начальник участка по обращению с отходами', '+7 918 145-09-62', 1, 67000, 1, '231005871263',
+    2, 'О-45', '2026-10-27',
+    1);
+-- case 46, No. 43, official: registered, terminated before the hearing
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
+    PR_RASS, VID_DOC, NOMER_POST, DATA_POST, ID_SP_ST_KOAP, COMENT_PREKR,
+    P_PRN)
+  VALUES (
+    46, 43, 7, 'КВО-0291', '2026-10-08', '2026-10-12', 11, 1, 7, 0,
+    '05.10.2026 должностное лицо, ответственное за содержание территории, не обеспечило уборку опавшей листвы и мусора в сквере у дома № 2 по ул. Ставропольской.',
+    'Шевчук', 'Андрей', 'Павлович', 'М', '1985-01-30', 'гор. Краснодар', 1, 'Краснодар г., Московская ул., д.69, кв.52', 'Краснодар г., Московская ул., д.69, кв.52', 1, '03 05', '271940', '2005-02-14', 'Карасунским РОВД гор. Краснодара', 'МКУ «Центр благоустройства»', 'Краснодар г., Красная ул., д.180', 'начальник отдела содержания территорий', '+7 918 372-48-15', 1, 72000, 2,
+    3, 'Постановление', 'П-46', '2026-10-16', 2, 'отсутствием состава административного правонарушения: на дату выявления нарушения (05.10.2026) лицо не занимало должность, к обязанностям которой отнесено содержание территории (назначено на должность приказом от 07.10.2026)',
+    1);
+-- case 47, No. 44, official: called to meeting 5, heard, passed on by jurisdiction at the hearing
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV, INN,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, VID_NAKAZAN,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    47, 44, 13, 'ДМК-0214', '2026-09-08', '2026-09-10', 15, 1, 15, 0, 5, '2026-09-30',
+    'Должностное лицо в установленный срок (до 01.09.2026) не исполнило предписание администрации о восстановлении благоустройства после производства земляных работ по ул. Восточно-Кругликовской, 64.',
+    'Зинченко', 'Валерий', 'Петрович', 'М', '1966-06-12', 'гор. Краснодар', 1, 'Краснодар г., Северная ул., д.405, кв.21', 'Краснодар г., Северная ул., д.405, кв.21', 1, '03 11', '604583', '2011-07-05', 'Отделом УФМС России по Краснодарскому краю в Западном округе гор. Краснодара', 'ООО «Кубаньдорстрой»', 'Краснодар г., Восточно-Кругликовская ул., д.64', 'производитель работ', '+7 918 233-70-41', 1, 88000, 0, '231108234577',
+    '2026-09-30 11:45', 1, 1, 'Определение', 'О-47/2', '2026-09-30', 3,
+    1, 1, 34, 1, 1, 1, 1, 1, 1);
+-- case 48, No. 45, official: called to meeting 3, heard, fine 8000, notice with receipt, decision cancelled on review, case terminated
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV, INN,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP, COMENT_PREKR,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    48, 45, 16, 'ЦВО-0178', '2026-08-17', '2026-08-19', 10, 1, 7, 0, 3, '2026-09-02',
+    '13.08.2026 должностное лицо не обеспечило уборку мусора и покос травы на территории, прилегающей к зданию по ул. Красной, 2.',
+    'Кириченко', 'Наталья', 'Владимировна', 'Ж', '1977-09-14', 'гор. Краснодар', 1, 'Краснодар г., Красная ул., д.2, кв.15', 'Краснодар г., Красная ул., д.2, кв.15', 1, '03 22', '415067', '2022-10-03', 'ГУ МВД России по Краснодарскому краю', 'ООО «Парк-Сервис»', 'Краснодар г., Красная ул., д.2', 'директор', '+7 918 556-21-43', 1, 95000, 1, '230904512278',
+    '2026-09-02 11:15', 1, 1, 'Постановление', 'П-48', '2026-09-02', '2026-09-02', 2, 10, 'недоказанностью обстоятельств, на основании которых было вынесено постановление: прилегающая территория не закреплена за организацией для содержания',
+    2, 1, 0,
+    1, 1, 35, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 49, No. 46, official: called to meeting 2, heard in absence, fine 5000, decision cancelled on review, called again to meeting 7, heard anew, warning
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV, INN,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, COMENT_NARUSH, ID_SP_OBST_OTYAG,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    49, 46, 10, 'ПВО-0108', '2026-07-27', '2026-07-29', 14, 1, 12, 0, 7, '2026-10-28',
+    '22.07.2026 должностное лицо организовало размещение рекламных плакатов на ограждении сквера у дома № 490 по ул. Северной вне отведенных для этого мест.',
+    'Демьяненко', 'Сергей', 'Игоревич', 'М', '1988-03-27', 'гор. Краснодар', 1, 'Краснодар г., Восточно-Кругликовская ул., д.64, кв.210', 'Краснодар г., Восточно-Кругликовская ул., д.64, кв.210', 1, '03 08', '332650', '2008-04-11', 'Отделом УФМС России по Краснодарскому краю в Прикубанском округе гор. Краснодара', 'ООО «Реклама-Медиа»', 'Краснодар г., Северная ул., д.490', 'менеджер по размещению рекламы', '+7 918 003-58-77', 0, 61000, 0, '231123457890',
+    '2026-10-28 12:00', 1, 1, 'Постановление', 'П-49/2', '2026-10-28', '2026-10-28', 0, 'Правонарушение совершено впервые, лицо признало вину, плакаты демонтированы до рассмотрения дела', 2,
+    1, 1, 37, 1, 1, 1, 1, 1, 1);
+-- case 50, No. 47, official: called to meeting 3, heard, fine 10000, notice with receipt, decision cancelled on review, case passed on by jurisdiction
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV, INN,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    50, 47, 18, '21 064480', '2026-08-14', '2026-08-17', 17, 1, 1, 0, 3, '2026-09-02',
+    '09.08.2026 в 02:10 должностное лицо допустило использование звуковоспроизводящей аппаратуры на повышенной громкости в караоке-клубе по ул. Тургенева, 106, нарушив тишину и покой граждан в ночное время.',
+    'Крылов', 'Антон', 'Евгеньевич', 'М', '1990-12-05', 'гор. Краснодар', 1, 'Краснодар г., Тургенева ул., д.106, кв.48', 'Краснодар г., Тургенева ул., д.106, кв.48', 1, '03 11', '845512', '2011-01-12', 'Отделом УФМС России по Краснодарскому краю в Прикубанском округе гор. Краснодара', 'ООО «Голос»', 'Краснодар г., Тургенева ул., д.106', 'директор', '+7 918 771-40-26', 0, 70000, 0, '230807711524',
+    '2026-09-02 11:30', 1, 1, 'Постановление', 'П-50', '2026-09-02', '2026-09-02', 3, 16,
+    1, 1, 0,
+    1, 1, 38, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 51, No. 48, official: called to meeting 4, heard in absence, fine 5000, notice with receipt, decision sent by letter, execution terminated
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP, COMENT_PREKR,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    51, 48, 22, 'ЦВО-0183', '2026-08-27', '2026-08-31', 9, 1, 16, 0, 4, '2026-09-16',
+    '25.08.2026 должностное лицо допустило размещение сезонного (летнего) кафе у здания по ул. Красной, 122 с превышением площади, предусмотренной схемой размещения, загородив проход по тротуару.',
+    'Ващенко', 'Елена', 'Анатольевна', 'Ж', '1983-04-16', 'гор. Краснодар', 1, 'Краснодар г., Гагарина ул., д.148, кв.31', 'Краснодар г., Гагарина ул., д.148, кв.31', 1, '03 03', '660178', '2003-05-06', 'Отделом внутренних дел Западного округа гор. Краснодара', 'ООО «Летний сад»', 'Краснодар г., Красная ул., д.122', 'администратор кафе', '+7 918 390-62-17', 1, 48000, 1,
+    '2026-09-16 11:45', 0, 1, 'Постановление', 'П-51', '2026-09-16', '2026-09-28', 2, 15, 'в связи с признанием утратившей силу ст. 3.11 Закона Краснодарского края «Об административных правонарушениях», устанавливавшей административную ответственность за содеянное; административный штраф не уплачен',
+    2, 1, 0,
+    1, 1, 39, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 52, No. 49, legal entity: further materials requested, called to meeting 4, recusal granted, motion to postpone granted (meeting 5), heard, warning, decision sent by letter, clerical error corrected
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_HODAT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, COMENT_NARUSH, ID_SP_OBST_OTYAG,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    52, 49, 10, 'ДМК-0201', '2026-07-31', '2026-08-03', 15, 0, 10, 0, 5, '2026-09-30',
+    '28.07.2026 при производстве строительных работ на земельном участке по ул. Уральской, 12 юридическое лицо допустило повреждение (обдир коры и слом ветвей) пяти деревьев породы липа без разрешительных документов.',
+    'Тимошенко', 'Виталий', 'Андреевич', 'М', 1, '03 12', '550917', '2012-09-14', 'Отделом УФМС России по Краснодарскому краю в Карасунском округе гор. Краснодара', 'генеральный директор', '8 (861) 215-40-88', '2312187650', '1112312004567', '22312187650231201001', 'ООО «ЮгСтройИнвест»', 'Краснодар г., Уральская ул., д.12', '231201001', '40702810230000045871', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '92345671', '61100',
+    '2026-09-30 12:00', 1, 1, 1, 'Постановление', 'П-52', '2026-09-30', '2026-10-06', 0, 'Правонарушение совершено юридическим лицом впервые, юридическое лицо является субъектом малого предпринимательства, причиненный вред добровольно возмещен (произведена компенсационная посадка деревьев)', 3,
+    1, 1, 40, 1, 1, 1, 1, 1, 1);
+-- case 53, No. 50, legal entity: called to meeting 6, postponed (meeting 7), compelled appearance of the director, heard, terminated as trivial
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP, COMENT_PREKR,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    53, 50, 11, 'КВО-0268', '2026-09-08', '2026-09-10', 12, 0, 12, 0, 7, '2026-10-28',
+    '03.09.2026 юридическое лицо разместило рекламные объявления об изготовлении пластиковых окон на опорах освещения и остановочном павильоне у дома № 107 по ул. Ставропольской.',
+    'Кузьменко', 'Андрей', 'Сергеевич', 'М', 'директор', '8 (861) 231-66-05', '2312203418', '1132312005180', '22312203418231201001', 'ООО «Мастер Окон»', 'Краснодар г., Ставропольская ул., д.107', '231201001', '40702810830000011842', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '13456782', '71100',
+    '2026-10-28 12:15', 1, 1, 'Постановление', 'П-53', '2026-10-28', '2026-10-28', 2, 7, 'малозначительностью административного правонарушения: объявления в количестве трех штук удалены юридическим лицом до составления протокола, вредных последствий не наступило; объявить устное замечание',
+    1, 1, 41, 1, 1, 1, 1, 1, 1);
+-- case 54, No. 51, legal entity: registered, protocol returned
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    PR_RASS, OBOSNOV_VOZVR, NOMER_POST, DATA_POST,
+    P_PRN)
+  VALUES (
+    54, 51, 5, 'ДМК-0242', '2026-11-09', '2026-11-11', 16, 0, 6, 0,
+    '06.11.2026 юридическое лицо допустило складирование отходов упаковки (картона и полиэтилена) вне контейнерной площадки на территории, прилегающей к складу по ул. Северной, 405.',
+    'Бабенко', 'Роман', 'Олегович', 'М', 'генеральный директор', '8 (861) 245-12-90', '2309148262', '1152309004418', '22309148262230901001', 'ООО «Кубань-Логистик»', 'Краснодар г., Северная ул., д.405', '230901001', '40702810526000004471', 'Краснодарский региональный филиал АО «Россельхозбанк»', '040349536', '30101810700000000536', '03401000000', '09876543', '51100',
+    0, 'Протокол составлен в отсутствие законного представителя юридического лица, сведения о его надлежащем извещении о времени и месте составления протокола отсутствуют; протокол возвращается для устранения недостатков.', 'О-54', '2026-11-16',
+    1);
+-- case 55, No. 52, legal entity: registered, protocol passed on by jurisdiction
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    PR_RASS, NOMER_POST, DATA_POST,
+    P_PRN)
+  VALUES (
+    55, 52, 6, 'ЦВО-0205', '2026-10-30', '2026-11-02', 10, 0, 6, 0,
+    '28.10.2026 юридическое лицо допустило размещение отработанных ртутьсодержащих ламп в контейнерах для твердых коммунальных отходов на площадке у дома № 56 по ул. Московской.',
+    'Гордиенко', 'Светлана', 'Юрьевна', 'Ж', 'директор', '8 (861) 268-41-37', '2308246710', '1172375012346', '22308246710230801001', 'ООО «Светосервис»', 'Краснодар г., Московская ул., д.56', '230801001', '40702810100000012987', 'Филиал «Южный» ПАО Банк «ФК Открытие»', '040349700', '30101810400000000700', '03401000000', '20564318', '69000',
+    2, 'О-55', '2026-11-06',
+    1);
+-- case 56, No. 53, legal entity: registered, terminated before the hearing
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    PR_RASS, VID_DOC, NOMER_POST, DATA_POST, ID_SP_ST_KOAP, COMENT_PREKR,
+    P_PRN)
+  VALUES (
+    56, 53, 7, 'ПВО-0147', '2026-11-05', '2026-11-06', 14, 0, 11, 0,
+    '02.11.2026 юридическое лицо разместило нестационарный торговый объект (киоск по продаже овощей и фруктов) у дома № 251 по ул. Российской без договора на размещение.',
+    'Жукова', 'Ольга', 'Петровна', 'Ж', 'генеральный директор', '8 (861) 252-77-19', '2311265490', '1182375045612', '22311265490231101001', 'ООО «Фреш Маркет»', 'Краснодар г., Российская ул., д.251', '231101001', '40702810930000021564', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '31567824', '71100',
+    3, 'Постановление', 'П-56', '2026-11-12', 1, 'отсутствием события административного правонарушения: нестационарный торговый объект размещен в соответствии со схемой размещения на основании договора от 15.03.2026 № 214-НТО, действующего до 31.12.2027',
+    1);
+-- case 57, No. 54, legal entity: called to meeting 4, heard, fine 20000, decision sent by letter, amended on review (fine replaced by a warning)
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, COMENT_NARUSH,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    57, 54, 15, 'ЗВО-0421', '2026-08-27', '2026-08-28', 7, 0, 7, 0, 4, '2026-09-16',
+    '24.08.2026 юридическое лицо (управляющая организация) не обеспечило очистку контейнерной площадки и прилегающей территории многоквартирного дома по ул. Рождественская Набережная, 9 от крупногабаритного мусора.',
+    'Литовченко', 'Денис', 'Александрович', 'М', 'директор', '8 (861) 274-19-33', '2308199875', '1132308007712', '22308199875230801001', 'ООО «Уют-Дом»', 'Краснодар г., Рождественская Набережная ул., д.9', '230801001', '40702810630000034190', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '18273645', '90200',
+    '2026-09-16 12:15', 1, 1, 'Постановление', 'П-57', '2026-09-16', '2026-09-21', 0, 'Юридическое лицо является субъектом малого предпринимательства, административное правонарушение совершено впервые, угрозы причинения вреда не возникло (ст. 4.1.1 КоАП РФ)',
+    1, 1, 42, 1, 1, 1, 1, 1, 1);
+-- case 58, No. 55, legal entity: called to meeting 3, heard, fine 15000, notice with receipt, decision cancelled on review, case terminated
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP, COMENT_PREKR,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    58, 55, 16, 'КВО-0249', '2026-08-14', '2026-08-17', 11, 0, 9, 0, 3, '2026-09-02',
+    '12.08.2026 юридическое лицо допустило размещение принадлежащих ему грузовых автомобилей на газоне у дома № 79 по ул. Уральской.',
+    'Сергиенко', 'Павел', 'Викторович', 'М', 'генеральный директор', '8 (861) 239-08-51', '2312240987', '1162375098761', '22312240987231201001', 'ООО «ТрансЛогистик Юг»', 'Краснодар г., Уральская ул., д.79', '231201001', '40702810400000008812', 'Филиал «Южный» ПАО Банк «ФК Открытие»', '040349700', '30101810400000000700', '03401000000', '40987123', '51100',
+    '2026-09-02 11:45', 1, 1, 'Постановление', 'П-58', '2026-09-02', '2026-09-02', 2, 9, 'отсутствием состава административного правонарушения в действиях юридического лица: транспортные средства переданы во владение и пользование другому лицу по договору аренды',
+    2, 1, 0,
+    1, 1, 43, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 59, No. 56, legal entity: called to meeting 2, heard in absence, fine 40000, decision cancelled on review, called again to meeting 8, heard anew, fine 30000, notice with receipt, paid 30000
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, SUMM_SHTRAF, COMENT_NARUSH, ID_SP_OBST_OTYAG,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK, PR_OPLAT, DATA_PLAT, DATA_VVOD_PLAT,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    59, 56, 10, 'ПВО-0101', '2026-07-23', '2026-07-27', 14, 0, 6, 0, 8, '2026-11-11',
+    '20.07.2026 юридическое лицо не заключило договор на оказание услуг по обращению с твердыми коммунальными отходами, отходы магазина складируются в контейнеры жилого дома по ул. Российской, 72.',
+    'Мищенко', 'Константин', 'Игоревич', 'М', 'директор', '8 (861) 225-63-70', '2311298431', '1192375017734', '22311298431231101001', 'ООО «Агроторг-Юг»', 'Краснодар г., Российская ул., д.72', '231101001', '40702810530000078214', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '42156789', '71100',
+    '2026-11-11 11:30', 1, 1, 'Постановление', 'П-59/2', '2026-11-11', '2026-11-11', 1, 30000.00, 'Юридическое лицо после выявления правонарушения заключило договор с региональным оператором по обращению с твердыми коммунальными отходами', 2,
+    2, 1, 0, 1, '2026-11-20', '2026-11-23',
+    1, 1, 45, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 60, No. 57, legal entity: called to meeting 3, heard, fine 50000, notice with receipt, decision cancelled on review, case passed on by jurisdiction
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    60, 57, 18, 'ЗВО-0409', '2026-08-10', '2026-08-12', 7, 0, 15, 0, 3, '2026-09-02',
+    'Юридическое лицо в установленный срок (до 01.08.2026) не исполнило предписание администрации Западного внутригородского округа о демонтаже временного ограждения строительной площадки у дома № 10 по ул. Красной.',
+    'Онищенко', 'Виктор', 'Николаевич', 'М', 'генеральный директор', '8 (861) 201-47-56', '2311301855', '1202300041235', '22311301855231101001', 'ООО «СтройМонтаж-Кубань»', 'Краснодар г., Ростовское шоссе, д.14/2', '231101001', '40702810830000065123', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '44123987', '61100',
+    '2026-09-02 12:00', 1, 1, 'Постановление', 'П-60', '2026-09-02', '2026-09-02', 3, 16,
+    2, 1, 0,
+    1, 1, 46, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 61, No. 58, legal entity: called to meeting 4, representative did not appear, heard, fine 30000, notice with receipt, decision sent by letter, execution terminated
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP, COMENT_PREKR,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    61, 58, 22, 'ЦВО-0187', '2026-08-31', '2026-09-01', 9, 0, 16, 0, 4, '2026-09-16',
+    '27.08.2026 юридическое лицо разместило сезонное (летнее) кафе у здания по ул. Кубанская Набережная, 5 без согласования схемы размещения с администрацией.',
+    'Ковальчук', 'Анна', 'Михайловна', 'Ж', 'генеральный директор', '8 (861) 259-30-84', '2310219764', '1192375063210', '22310219764231001001', 'ООО «Набережная»', 'Краснодар г., Кубанская Набережная ул., д.5', '231001001', '40702810226000015328', 'Краснодарский региональный филиал АО «Россельхозбанк»', '040349536', '30101810700000000536', '03401000000', '45678123', '71200',
+    '2026-09-16 12:30', 0, 1, 'Постановление', 'П-61', '2026-09-16', '2026-09-24', 2, 15, 'в связи с признанием утратившей силу ст. 3.11 Закона Краснодарского края «Об административных правонарушениях», устанавливавшей административную ответственность за содеянное; административный штраф не уплачен',
+    2, 1, 0,
+    1, 1, 47, 1, 1, 1, 1, 1, 1, 1, 1);
+-- case 62, No. 59, natural person: further materials requested, called to meeting 8, heard, passed on by jurisdiction at the hearing
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, VID_NAKAZAN,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    62, 59, 13, '21 069904', '2026-10-05', '2026-10-07', 17, 2, 3, 0, 8, '2026-11-11',
+    '03.10.2026 в 22:30 у торгового центра по пр-ту Чекистов, 37 в состоянии опьянения приставал к гражданам, хватал их за одежду, на замечания не реагировал.',
+    'Рыбалко', 'Никита', 'Олегович', 'М', '2000-10-02', 'гор. Краснодар', 1, 'Краснодар г., Чекистов пр-т, д.37, кв.12', 'Краснодар г., Чекистов пр-т, д.37, кв.12', 1, '03 20', '735118', '2020-10-20', 'ГУ МВД России по Краснодарскому краю', 'ООО «Такси Юг»', 'Краснодар г., Ставропольская ул., д.189', 'водитель', '+7 918 604-22-71', 0, 45000, 0,
+    '2026-11-11 11:45', 1, 1, 'Определение', 'О-62/3', '2026-11-11', 3,
+    1, 1, 48, 1, 1, 1, 1, 1, 1);
+-- case 63, No. 60, natural person: called to meeting 5, heard, fine 2000, amended on review (fine replaced by a warning)
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOMTEL, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, COMENT_NARUSH, ID_SP_OBST_OTYAG,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
+  VALUES (
+    63, 60, 15, 'ЗВО-0418', '2026-08-21', '2026-08-24', 8, 2, 5, 0, 5, '2026-09-30',
+    '19.08.2026 в 19:00 допустила выгул собаки крупной породы без намордника на детской площадке у дома № 324 по ул. Северной.',
+    'Савицкая', 'Марина', 'Игоревна', 'Ж', '1994-08-19', 'гор. Краснодар', 1, 'Краснодар г., Северная ул., д.324, кв.44', 'Краснодар г., Северная ул., д.324, кв.44', '8 (861) 255-40-17', 1, '03 14', '903217', '2014-09-03', 'Отделом УФМС России по Краснодарскому краю в Западном округе гор. Краснодара', 'ГБУЗ «Детская краевая клиническая больница»', 'Краснодар г., Площадь Победы, д.1', 'медицинская сестра (отпуск по уходу за ребенком)', '+7 918 322-15-86', 1, 15000, 1,
+    '2026-09-30 12:15', 1, 1, 'Постановление', 'П-63', '2026-09-30', '2026-09-30', 0, 'Совершение административного правонарушения женщиной, имеющей малолетнего ребенка; правонарушение совершено впервые', 4,
+    1, 1, 49, 1, 1, 1, 1, 1, 1);
+-- case 64, No. 61, natural person: called to meeting 5, heard, fine 3000, notice with receipt, decision cancelled on review, case passed on by jurisdiction
+INSERT INTO REG_POST (
+    ID, NN, STATUS_DELO, N_PROTOKOL, DATA_SOST_PROT, DATA_PAST_PROT, UPOLNOM, NARUSHEN, ID_SP_ST, PR_POVTOR_NARUSH, ID_ZASEDAN_KOMISS, DATA_KOMISS,
+    SOSTNARUSHEN,
+    FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, IGDV, INN,
+    DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, ID_SP_ST_KOAP,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
+    PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, PR_IZV_KVIT, PR_PRINT_IZV_KVIT, P_PRN, P_PRN_IZV)
+  VALUES (
+    64, 61, 18, 'ПВО-0118', '2026-09-08', '2026-09-10', 13, 2, 9, 0, 5, '2026-09-30',
+    '06.09.2026 в 21:15 разместил легковой автомобиль на озелененной территории у дома № 72 по ул. Российской.',
+    'Пащенко', 'Юрий', 'Викторович', 'М', '1982-01-11', 'гор. Краснодар', 1, 'Краснодар г., Российская ул., д.72, кв.88', 'Краснодар г., Российская ул., д.72, кв.88', 1, '03 02', '410385', '2002-02-01', 'Прикубанским РОВД гор. Краснодара', 'ИП Пащенко Ю.В.', 'Краснодар г., Российская ул., д.72', 'индивидуальный предприниматель', '+7 918 118-49-03', 1, 2, '231110447283',
+    '2026-09-30 12:30', 1, 1, 'Постановление', 'П-64', '2026-09-30', '2026-09-30', 3, 16,
+    2, 1, 0,
+    1, 1, 50, 1, 1, 1, 1, 1, 1, 1, 1);
 /* ---------- Documents of the cases; PR_OTMENA is NULL for a live document and 1 for a cancelled one (DOC_DELO) ---------- */
 -- case 1
 INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (1, 1, 27, '2026-07-13', 'ЗВО-0412');
@@ -1177,39 +1498,229 @@ INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (155, 36, 27,
 INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (156, 37, 27, '2026-12-02', 'ДМК-0251');
 -- case 38
 INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (157, 38, 27, '2026-12-03', 'КВО-0319');
+-- case 42
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (158, 42, 27, '2026-07-10', 'ЦВО-0166');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (159, 42, 0, '2026-07-16', 'О-42', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (160, 42, 24, '2026-08-03', 'О-42/2', 24);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (161, 42, 2, '2026-08-04', 'О-42/3', 4);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (162, 42, 7, '2026-08-19', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, PR_EDITED, ID_STATUS_DELO) VALUES (163, 42, 8, '2026-08-19', 'П-42', 1, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (164, 42, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (165, 42, 25, '2026-08-26', 'О-42/4');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (166, 42, 13, '2026-11-09', '01-27/296', 14);
+-- case 43
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (167, 43, 27, '2026-09-07', '21 066512');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (168, 43, 0, '2026-09-11', 'О-43', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (169, 43, 22, '2026-09-30', 'О-43/2', 23);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (170, 43, 22, '2026-10-14', 'О-43/3', 23);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (171, 43, 6, '2026-10-14', 'О-43/4', 8);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (172, 43, 7, '2026-10-28', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (173, 43, 9, '2026-10-28', 'П-43', 11);
+-- case 44
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (174, 44, 27, '2026-10-19', 'ПВО-0139');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (175, 44, 3, '2026-10-26', 'О-44', 5);
+-- case 45
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (176, 45, 27, '2026-10-20', 'ДМК-0229');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (177, 45, 4, '2026-10-27', 'О-45', 6);
+-- case 46
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (178, 46, 27, '2026-10-08', 'КВО-0291');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (179, 46, 5, '2026-10-16', 'П-46', 7);
+-- case 47
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (180, 47, 27, '2026-09-08', 'ДМК-0214');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (181, 47, 0, '2026-09-14', 'О-47', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (182, 47, 7, '2026-09-30', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (183, 47, 11, '2026-09-30', 'О-47/2', 13);
+-- case 48
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (184, 48, 27, '2026-08-17', 'ЦВО-0178');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (185, 48, 0, '2026-08-21', 'О-48', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (186, 48, 7, '2026-09-02', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (187, 48, 8, '2026-09-02', 'П-48', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (188, 48, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (189, 48, 15, '2026-10-20', '12-251/26', 16);
+-- case 49
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (190, 49, 27, '2026-07-27', 'ПВО-0108');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (191, 49, 0, '2026-08-03', 'О-49', 1, 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (192, 49, 7, '2026-08-19', 1, 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (193, 49, 8, '2026-08-19', 'П-49', 1, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (194, 49, 12, 1, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (195, 49, 16, '2026-09-28', '12-219/26', 17);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (196, 49, 0, '2026-10-01', 'О-49/2', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (197, 49, 7, '2026-10-28', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (198, 49, 8, '2026-10-28', 'П-49/2', 10);
+-- case 50
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (199, 50, 27, '2026-08-14', '21 064480');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (200, 50, 0, '2026-08-20', 'О-50', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (201, 50, 7, '2026-09-02', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (202, 50, 8, '2026-09-02', 'П-50', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (203, 50, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (204, 50, 17, '2026-10-27', 'О-50/2', 18);
+-- case 51
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (205, 51, 27, '2026-08-27', 'ЦВО-0183');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (206, 51, 0, '2026-09-03', 'О-51', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (207, 51, 7, '2026-09-16', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (208, 51, 8, '2026-09-16', 'П-51', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (209, 51, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (210, 51, 28, '2026-09-17', '01-27/141', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (211, 51, 21, '2026-11-30', 'О-51/2', 22);
+-- case 52
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (212, 52, 27, '2026-07-31', 'ДМК-0201');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (213, 52, 1, '2026-08-05', 'О-52', 3);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (214, 52, 0, '2026-08-24', 'О-52/2', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (215, 52, 24, '2026-09-14', 'О-52/3', 24);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (216, 52, 2, '2026-09-15', 'О-52/4', 4);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (217, 52, 7, '2026-09-30', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, PR_EDITED, ID_STATUS_DELO) VALUES (218, 52, 8, '2026-09-30', 'П-52', 1, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (219, 52, 28, '2026-10-01', '01-27/161', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (220, 52, 25, '2026-10-08', 'О-52/5');
+-- case 53
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (221, 53, 27, '2026-09-08', 'КВО-0268');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (222, 53, 0, '2026-09-14', 'О-53', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (223, 53, 22, '2026-10-14', 'О-53/2', 23);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (224, 53, 6, '2026-10-14', 'О-53/3', 8);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (225, 53, 7, '2026-10-28', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (226, 53, 9, '2026-10-28', 'П-53', 11);
+-- case 54
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (227, 54, 27, '2026-11-09', 'ДМК-0242');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (228, 54, 3, '2026-11-16', 'О-54', 5);
+-- case 55
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (229, 55, 27, '2026-10-30', 'ЦВО-0205');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (230, 55, 4, '2026-11-06', 'О-55', 6);
+-- case 56
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (231, 56, 27, '2026-11-05', 'ПВО-0147');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (232, 56, 5, '2026-11-12', 'П-56', 7);
+-- case 57
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (233, 57, 27, '2026-08-27', 'ЗВО-0421');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (234, 57, 0, '2026-08-31', 'О-57', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (235, 57, 7, '2026-09-16', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (236, 57, 8, '2026-09-16', 'П-57', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (237, 57, 28, '2026-09-17', '01-27/139', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (238, 57, 14, '2026-10-26', '12-270/26', 15);
+-- case 58
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (239, 58, 27, '2026-08-14', 'КВО-0249');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (240, 58, 0, '2026-08-20', 'О-58', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (241, 58, 7, '2026-09-02', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (242, 58, 8, '2026-09-02', 'П-58', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (243, 58, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (244, 58, 15, '2026-11-05', '12-284/26', 16);
+-- case 59
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (245, 59, 27, '2026-07-23', 'ПВО-0101');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (246, 59, 0, '2026-07-30', 'О-59', 1, 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (247, 59, 7, '2026-08-19', 1, 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (248, 59, 8, '2026-08-19', 'П-59', 1, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, PR_OTMENA, ID_STATUS_DELO) VALUES (249, 59, 12, 1, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (250, 59, 16, '2026-09-25', '12-226/26', 17);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (251, 59, 0, '2026-09-29', 'О-59/2', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (252, 59, 7, '2026-11-11', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (253, 59, 8, '2026-11-11', 'П-59/2', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (254, 59, 12, 10);
+-- case 60
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (255, 60, 27, '2026-08-10', 'ЗВО-0409');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (256, 60, 0, '2026-08-17', 'О-60', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (257, 60, 7, '2026-09-02', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (258, 60, 8, '2026-09-02', 'П-60', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (259, 60, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (260, 60, 17, '2026-10-23', 'О-60/2', 18);
+-- case 61
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (261, 61, 27, '2026-08-31', 'ЦВО-0187');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (262, 61, 0, '2026-09-04', 'О-61', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (263, 61, 7, '2026-09-16', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (264, 61, 8, '2026-09-16', 'П-61', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (265, 61, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (266, 61, 28, '2026-09-17', '01-27/143', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (267, 61, 21, '2026-11-30', 'О-61/2', 22);
+-- case 62
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (268, 62, 27, '2026-10-05', '21 069904');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (269, 62, 1, '2026-10-09', 'О-62', 3);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (270, 62, 0, '2026-10-23', 'О-62/2', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (271, 62, 7, '2026-11-11', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (272, 62, 11, '2026-11-11', 'О-62/3', 13);
+-- case 63
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (273, 63, 27, '2026-08-21', 'ЗВО-0418');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (274, 63, 0, '2026-08-27', 'О-63', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (275, 63, 7, '2026-09-30', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (276, 63, 8, '2026-09-30', 'П-63', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (277, 63, 14, '2026-10-30', '12-275/26', 15);
+-- case 64
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (278, 64, 27, '2026-09-08', 'ПВО-0118');
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (279, 64, 0, '2026-09-14', 'О-64', 2);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, ID_STATUS_DELO) VALUES (280, 64, 7, '2026-09-30', 9);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (281, 64, 8, '2026-09-30', 'П-64', 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, ID_STATUS_DELO) VALUES (282, 64, 12, 10);
+INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC, ID_STATUS_DELO) VALUES (283, 64, 17, '2026-11-06', 'О-64/2', 18);
 
 /* ---------- Postponements and motions to postpone (OPRED_OTLOGEN) ---------- */
 INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (1, 68, 2, 'Лицо на рассмотрение не явилось, сведения о вручении извещения отсутствуют (почтовое отправление не вручено и возвращено отправителю).', '2026-09-16 10:00', '2026-09-30 10:00');
 INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (2, 131, 1, 'Поступило ходатайство об отложении рассмотрения дела в связи с нахождением лица в командировке (приложена копия приказа о направлении в командировку).', '2026-11-11 10:15', '2026-12-16 10:00');
 INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (3, 134, 6, 'Лицо, надлежащим образом извещенное о месте и времени рассмотрения дела, повторно не явилось без уважительных причин; присутствие лица признано обязательным.', '2026-12-02 10:00', '2026-12-16 10:15');
+INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (4, 161, 1, 'Поступило ходатайство об отложении рассмотрения дела в связи с временной нетрудоспособностью лица (приложена копия листка нетрудоспособности).', '2026-08-05 11:00', '2026-08-19 11:00');
+INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (5, 169, 2, 'Лицо на рассмотрение не явилось, сведения о вручении извещения отсутствуют (почтовое отправление не вручено адресату).', '2026-09-30 11:30', '2026-10-14 11:30');
+INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (6, 170, 6, 'Лицо, надлежащим образом извещенное о месте и времени рассмотрения дела (извещение вручено 02.10.2026), повторно не явилось, ходатайств не заявило; присутствие лица признано обязательным.', '2026-10-14 11:30', '2026-10-28 11:30');
+INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (7, 216, 1, 'Поступило ходатайство законного представителя юридического лица об отложении рассмотрения дела в связи с необходимостью ознакомления защитника с материалами дела (приложена доверенность защитника).', '2026-09-16 12:00', '2026-09-30 12:00');
+INSERT INTO OPRED_OTLOGEN (ID, ID_DOC_DELO, PR_OTLOGEN, COMMENT_OTLOGEN, DATA_RASS_PROT_OLD, DATA_RASS_PROT_NEW) VALUES (8, 223, 6, 'Законный представитель юридического лица, надлежащим образом извещенный о месте и времени рассмотрения дела, не явился без уважительных причин, защитника не направил; присутствие законного представителя признано обязательным.', '2026-10-14 11:45', '2026-10-28 12:15');
 
 /* ---------- Compelled appearance (OPRED_PRIVOD) ---------- */
 INSERT INTO OPRED_PRIVOD (ID, ID_DOC_DELO, ID_SP_ORG, USER_PRIVOD, DATA_OPRED_OLD, DATA_OPRED_NEW) VALUES (1, 135, 6, 'Гончаренко Степан Ильич', '2026-12-02 10:00', '2026-12-16 10:15');
+INSERT INTO OPRED_PRIVOD (ID, ID_DOC_DELO, ID_SP_ORG, USER_PRIVOD, DATA_OPRED_OLD, DATA_OPRED_NEW) VALUES (2, 171, 6, 'Аветисян Карина Робертовна', '2026-10-14 11:30', '2026-10-28 11:30');
+INSERT INTO OPRED_PRIVOD (ID, ID_DOC_DELO, ID_SP_ORG, USER_PRIVOD, DATA_OPRED_OLD, DATA_OPRED_NEW) VALUES (3, 224, 6, 'Кузьменко Андрей Сергеевич, директор ООО «Мастер Окон»', '2026-10-14 11:45', '2026-10-28 12:15');
 
 /* ---------- Requests for further materials (OPRED_ISTREBOVAN) ---------- */
 INSERT INTO OPRED_ISTREBOVAN (ID, ID_DOC_DELO, SODERG_ISTREB, SUBJECT_ISTREB, DOP_DOC_ISTREB) VALUES (1, 146, 'Для полного и всестороннего рассмотрения дела необходимы результаты замеров уровня шума.', 'Управление Роспотребнадзора по Краснодарскому краю', 'Протокол лабораторных измерений уровня шума; экспертное заключение по результатам измерений.');
+INSERT INTO OPRED_ISTREBOVAN (ID, ID_DOC_DELO, SODERG_ISTREB, SUBJECT_ISTREB, DOP_DOC_ISTREB) VALUES (2, 213, 'Для полного и всестороннего рассмотрения дела необходимы сведения о количестве и состоянии поврежденных зеленых насаждений и о размере причиненного вреда.', 'Департамент муниципального контроля администрации муниципального образования город Краснодар', 'Акт обследования зеленых насаждений; расчет компенсационной стоимости поврежденных деревьев; фотоматериалы.');
+INSERT INTO OPRED_ISTREBOVAN (ID, ID_DOC_DELO, SODERG_ISTREB, SUBJECT_ISTREB, DOP_DOC_ISTREB) VALUES (3, 269, 'Для полного и всестороннего рассмотрения дела необходимы объяснения потерпевших и записи камер видеонаблюдения торгового центра.', 'Управление МВД России по городу Краснодару', 'Объяснения потерпевших и свидетелей; записи камер наружного видеонаблюдения за 03.10.2026; сведения о привлечении лица к административной ответственности.');
 
 /* ---------- Recusal of a commission member (OTVOD) ---------- */
 INSERT INTO OTVOD (ID, ID_DOC_DELO, ID_SP_ADMK, SODERG_OTVOD, PR_OTVOD, ZAYAVITEL, DATA_ZAYVLEN_OTVOD) VALUES (1, 99, 6, 'Заявлен отвод члену комиссии Мельникову Д.О. в связи с сомнением в его беспристрастности. Обстоятельств, исключающих участие члена комиссии в рассмотрении дела, не установлено.', 0, 'Киселев П.А.', '2026-10-07');
+INSERT INTO OTVOD (ID, ID_DOC_DELO, ID_SP_ADMK, SODERG_OTVOD, PR_OTVOD, ZAYAVITEL, DATA_ZAYVLEN_OTVOD) VALUES (2, 160, 4, 'Заявлен отвод члену комиссии Бондаренко С.И. в связи с тем, что он проживает в доме, обслуживаемом управляющей организацией, и обращался с жалобами на ее работу. Обстоятельств, исключающих участие члена комиссии в рассмотрении дела (ч. 1 ст. 29.2 КоАП РФ), не установлено.', 0, 'Марченко О.В.', '2026-07-31');
+INSERT INTO OTVOD (ID, ID_DOC_DELO, ID_SP_ADMK, SODERG_OTVOD, PR_OTVOD, ZAYAVITEL, DATA_ZAYVLEN_OTVOD) VALUES (3, 215, 5, 'Заявлен отвод члену комиссии Кравченко Е.А. в связи с тем, что она состоит в родстве с работником юридического лица (является сестрой главного инженера ООО «ЮгСтройИнвест»). Обстоятельства, исключающие участие члена комиссии в рассмотрении дела (ч. 1 ст. 29.2 КоАП РФ), подтверждены.', 1, 'Тимошенко В.А., генеральный директор ООО «ЮгСтройИнвест»', '2026-09-10');
 
 /* ---------- Transfers by jurisdiction (OPRED_PODVED) ---------- */
 INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (1, 87, 8, 'Материалы о превышении допустимого уровня шума подлежат рассмотрению органом, осуществляющим федеральный государственный санитарно-эпидемиологический надзор (ст. 6.4 КоАП РФ).');
 INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (2, 121, 6, 'Действия лица содержат признаки административного правонарушения, предусмотренного ч. 1 ст. 20.1 КоАП РФ (мелкое хулиганство), рассмотрение которого не относится к компетенции административной комиссии.');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (3, 177, 8, 'Выявленное нарушение (несоблюдение санитарно-эпидемиологических требований к содержанию контейнерной площадки) содержит признаки административного правонарушения, предусмотренного ст. 6.35 КоАП РФ, рассмотрение которого отнесено к компетенции органов, осуществляющих федеральный государственный санитарно-эпидемиологический надзор.');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (4, 183, 9, 'При рассмотрении дела установлено, что предписание выдано органом муниципального контроля; неисполнение в срок законного предписания такого органа образует состав административного правонарушения, предусмотренного ч. 1 ст. 19.5 КоАП РФ, дела о котором рассматриваются мировыми судьями.');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (5, 204, 8, 'Во исполнение решения Советского районного суда г. Краснодара от 22.10.2026 материалы дела направляются для рассмотрения по подведомственности в орган, осуществляющий федеральный государственный санитарно-эпидемиологический надзор (ст. 6.4, ст. 23.13 КоАП РФ).');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (6, 230, 10, 'Размещение отходов I класса опасности (отработанных ртутьсодержащих ламп) в контейнерах для твердых коммунальных отходов содержит признаки административного правонарушения, предусмотренного ч. 1 ст. 8.2 КоАП РФ, рассмотрение которого отнесено к компетенции органов федерального государственного экологического контроля (ст. 23.29 КоАП РФ).');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (7, 260, 9, 'Во исполнение решения Прикубанского районного суда г. Краснодара от 19.10.2026 протокол и другие материалы дела направляются мировому судье для рассмотрения по подведомственности (ч. 1 ст. 19.5, ч. 1 ст. 23.1 КоАП РФ).');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (8, 272, 9, 'Из поступивших материалов (объяснений потерпевших и записей видеонаблюдения) следует, что действия лица сопровождались нецензурной бранью и оскорбительным приставанием к гражданам и содержат признаки мелкого хулиганства (ч. 1 ст. 20.1 КоАП РФ), дела о котором рассматриваются судьями.');
+INSERT INTO OPRED_PODVED (ID, ID_DOC_DELO, ID_SP_ORG, SODERG_PODVED) VALUES (9, 283, 6, 'Во исполнение решения Прикубанского районного суда г. Краснодара от 02.11.2026 материалы дела направляются в Управление МВД России по городу Краснодару для рассмотрения по подведомственности (ст. 23.3 КоАП РФ).');
 
 /* ---------- Decisions of reviewing bodies (OUT_DOC) ---------- */
 INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, SODERG_DOC, ID_SP_UPOLNOM_ORG) VALUES (1, 43, '12-187/26', '2026-10-05', 'Постановление административной комиссии отменено, производство по делу прекращено в связи с недоказанностью обстоятельств, на основании которых было вынесено постановление.', 1);
 INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, SODERG_DOC, ID_SP_UPOLNOM_ORG) VALUES (2, 59, '12-204/26', '2026-10-09', 'Постановление административной комиссии отменено, дело возвращено на новое рассмотрение: лицо не извещено надлежащим образом о месте и времени рассмотрения дела.', 2);
 INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, SODERG_DOC, ID_SP_UPOLNOM_ORG) VALUES (3, 65, '12-233/26', '2026-10-16', 'Постановление административной комиссии изменено: размер административного штрафа снижен до 5000 рублей с учетом имущественного положения лица.', 3);
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (4, 189, '12-251/26', '2026-10-20', 2, 'Постановление административной комиссии отменено, производство по делу прекращено в связи с недоказанностью обстоятельств, на основании которых было вынесено постановление: прилегающая территория не закреплена за организацией.');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (5, 195, '12-219/26', '2026-09-28', 1, 'Постановление административной комиссии отменено, дело возвращено на новое рассмотрение: дело рассмотрено в отсутствие лица при отсутствии сведений о его надлежащем извещении о месте и времени рассмотрения дела.');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (6, 204, '12-262/26', '2026-10-22', 4, 'Постановление административной комиссии отменено, дело направлено на рассмотрение по подведомственности: превышение допустимого уровня шума в помещении общественного питания образует состав правонарушения, предусмотренного ст. 6.4 КоАП РФ, рассмотрение которого не отнесено к компетенции административной комиссии.');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (7, 238, '12-270/26', '2026-10-26', 3, 'Постановление административной комиссии изменено: назначенный административный штраф заменен предупреждением на основании ст. 4.1.1 КоАП РФ (юридическое лицо является субъектом малого предпринимательства, правонарушение совершено впервые).');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (8, 244, '12-284/26', '2026-11-05', 1, 'Постановление административной комиссии отменено, производство по делу прекращено: на момент совершения правонарушения транспортные средства находились во владении и пользовании другого лица на основании договора аренды.');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (9, 250, '12-226/26', '2026-09-25', 4, 'Постановление административной комиссии отменено, дело возвращено на новое рассмотрение: законный представитель юридического лица не был извещен о месте и времени рассмотрения дела (извещение направлено по адресу, не являющемуся адресом юридического лица).');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (10, 260, '12-247/26', '2026-10-19', 3, 'Постановление административной комиссии отменено, дело направлено на рассмотрение по подведомственности: неисполнение в срок предписания органа муниципального контроля образует состав правонарушения, предусмотренного ч. 1 ст. 19.5 КоАП РФ, дела о котором рассматриваются мировыми судьями.');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (11, 277, '12-275/26', '2026-10-30', 2, 'Постановление административной комиссии изменено: административный штраф заменен предупреждением с учетом совершения правонарушения впервые и наличия у лица малолетнего ребенка.');
+INSERT INTO OUT_DOC (ID, ID_DOC_DELO, N_DOC, DATA_DOC, ID_SP_UPOLNOM_ORG, SODERG_DOC) VALUES (12, 283, '12-279/26', '2026-11-02', 3, 'Постановление административной комиссии отменено, дело направлено на рассмотрение по подведомственности: автомобиль размещен на разделительной полосе, являющейся элементом автомобильной дороги, что образует состав правонарушения, предусмотренного ч. 1 ст. 12.19 КоАП РФ.');
 
-/* ---------- Decisions as they stood when cancelled (OTMENA_POST) ---------- */
-INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, ID_SP_ST_KOAP, COMENT_PREKR, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (1, 43, 8, 7, 10, 'недоказанностью обстоятельств, на основании которых было вынесено постановление', '2026-08-19 10:45', 'Постановление', 'П-8', '2026-08-19', 1, 2, 8);
+/* ---------- Decisions as they stood before a review cancelled or amended them (OTMENA_POST) ---------- */
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (1, 43, 8, 7, 2500.00, '2026-08-19 10:45', 'Постановление', 'П-8', '2026-08-19', 1, 1, 8);
 INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (2, 59, 11, 10, 3000.00, '2026-09-02 10:30', 'Постановление', 'П-11', '2026-09-02', 1, 1, 11);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (3, 65, 12, 6, 10000.00, '2026-09-02 10:45', 'Постановление', 'П-12', '2026-09-02', 1, 1, 12);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (4, 189, 48, 7, 8000.00, '2026-09-02 11:15', 'Постановление', 'П-48', '2026-09-02', 1, 1, 35);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (5, 195, 49, 12, 5000.00, '2026-08-19 11:15', 'Постановление', 'П-49', '2026-08-19', 1, 1, 36);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (6, 204, 50, 1, 10000.00, '2026-09-02 11:30', 'Постановление', 'П-50', '2026-09-02', 1, 1, 38);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (7, 238, 57, 7, 20000.00, '2026-09-16 12:15', 'Постановление', 'П-57', '2026-09-16', 1, 1, 42);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (8, 244, 58, 9, 15000.00, '2026-09-02 11:45', 'Постановление', 'П-58', '2026-09-02', 1, 1, 43);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (9, 250, 59, 6, 40000.00, '2026-08-19 11:30', 'Постановление', 'П-59', '2026-08-19', 1, 1, 44);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (10, 260, 60, 15, 50000.00, '2026-09-02 12:00', 'Постановление', 'П-60', '2026-09-02', 1, 1, 46);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (11, 277, 63, 5, 2000.00, '2026-09-30 12:15', 'Постановление', 'П-63', '2026-09-30', 1, 1, 49);
+INSERT INTO OTMENA_POST (ID, ID_DOC_DELO, ID_REG, ID_SP_ST, SUMM_SHTRAF, DATA_RASS_PROT, VID_DOC, NOMER_POST, DATA_POST, PR_RASS, VID_NAKAZAN, NOMER_IZV) VALUES (12, 283, 64, 9, 3000.00, '2026-09-30 12:30', 'Постановление', 'П-64', '2026-09-30', 1, 1, 50);
 
 /* ---------- Correction of a clerical error (OPRED_ISPRAVLEN) ---------- */
 INSERT INTO OPRED_ISPRAVLEN (ID, ID_DOC_DELO, SODERG_ISPRAVLEN, OPRED_ISPRAVLEN) VALUES (1, 77, 'В постановлении неверно указан номер дома по месту жительства лица: указан д. 51 вместо д. 15.', 'Считать верным место жительства: Березовый пос., Центральная ул., д.15.');
+INSERT INTO OPRED_ISPRAVLEN (ID, ID_DOC_DELO, SODERG_ISPRAVLEN, OPRED_ISPRAVLEN) VALUES (2, 165, 'В постановлении неверно указана дата рождения лица: указано 09.05.1975 вместо 09.05.1974.', 'Считать верной дату рождения лица, в отношении которого вынесено постановление: 09.05.1974.');
+INSERT INTO OPRED_ISPRAVLEN (ID, ID_DOC_DELO, SODERG_ISPRAVLEN, OPRED_ISPRAVLEN) VALUES (3, 220, 'В постановлении неверно указан основной государственный регистрационный номер юридического лица: указан 1112312004576 вместо 1112312004567.', 'Считать верным основной государственный регистрационный номер юридического лица: 1112312004567.');
 
 /* ---------- Documents corrected by it (EDITED_DOC) ---------- */
 INSERT INTO EDITED_DOC (ID, ID_OPRED_ISPRAVLEN, ID_DOC_DELO) VALUES (1, 1, 75);
+INSERT INTO EDITED_DOC (ID, ID_OPRED_ISPRAVLEN, ID_DOC_DELO) VALUES (2, 2, 163);
+INSERT INTO EDITED_DOC (ID, ID_OPRED_ISPRAVLEN, ID_DOC_DELO) VALUES (3, 3, 218);
 
 /* ---------- Enforcement proceedings (IP) ---------- */
 INSERT INTO IP (ID, ID_DOC_DELO, DATA_IP, NOM_IP) VALUES (1, 12, '2026-11-17', '28764-ИП');
@@ -1225,6 +1736,7 @@ INSERT INTO PAYMENTS (ID, ID_REG, TIP_DOC, DATA_PAY, DATA_VVOD_PAY, SUMM_PAY) VA
 INSERT INTO PAYMENTS (ID, ID_REG, TIP_DOC, DATA_PAY, DATA_VVOD_PAY, SUMM_PAY) VALUES (8, 17, 2, '2026-11-09', '2026-11-11', 2000.00);
 INSERT INTO PAYMENTS (ID, ID_REG, TIP_DOC, DATA_PAY, DATA_VVOD_PAY, SUMM_PAY) VALUES (9, 19, 1, '2026-11-02', '2026-11-04', 2000.00);
 INSERT INTO PAYMENTS (ID, ID_REG, TIP_DOC, DATA_PAY, DATA_VVOD_PAY, SUMM_PAY) VALUES (10, 22, 3, '2026-11-06', '2026-11-09', 1000.00);
+INSERT INTO PAYMENTS (ID, ID_REG, TIP_DOC, DATA_PAY, DATA_VVOD_PAY, SUMM_PAY) VALUES (11, 59, 1, '2026-11-20', '2026-11-23', 30000.00);
 
 /* ---------- Documents examined at the hearings (DOC_RASS) ---------- */
 INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (1, 1, 1);
@@ -1283,6 +1795,57 @@ INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (53, 29, 1);
 INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (54, 29, 4);
 INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (55, 30, 1);
 INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (56, 30, 9);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (57, 42, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (58, 42, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (59, 42, 4);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (60, 42, 9);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (61, 43, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (62, 43, 3);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (63, 43, 8);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (64, 43, 9);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (65, 47, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (66, 47, 4);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (67, 47, 9);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (68, 48, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (69, 48, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (70, 49, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (71, 49, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (72, 49, 3);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (73, 50, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (74, 50, 8);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (75, 51, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (76, 51, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (77, 51, 4);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (78, 52, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (79, 52, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (80, 52, 4);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (81, 52, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (82, 53, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (83, 53, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (84, 53, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (85, 57, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (86, 57, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (87, 57, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (88, 58, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (89, 58, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (90, 58, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (91, 59, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (92, 59, 4);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (93, 59, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (94, 60, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (95, 60, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (96, 61, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (97, 61, 2);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (98, 61, 7);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (99, 62, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (100, 62, 5);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (101, 62, 6);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (102, 62, 8);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (103, 63, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (104, 63, 3);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (105, 63, 5);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (106, 64, 1);
+INSERT INTO DOC_RASS (ID, ID_REG_POST, ID_SP_RASS) VALUES (107, 64, 2);
 
 /* ---------- Program parameters of the demo commission; URN is its participant code (hexadecimal) that begins every accrual identifier (PARAMS) ---------- */
 UPDATE PARAMS SET VALUE_PARAM = '3C8E41' WHERE NAME = 'URN';
@@ -1298,19 +1861,25 @@ UPDATE REG_POST R SET UIN = (
   SELECT LPAD(H.DEC_ST, 8, '0') || LPAD(CAST(R.ID AS VARCHAR(16)), 16, '0')
          || (SELECT KOD FROM CHECK_DIGIT(LPAD(H.DEC_ST, 8, '0') || LPAD(CAST(R.ID AS VARCHAR(16)), 16, '0')))
   FROM HEXTOINT((SELECT VALUE_PARAM FROM PARAMS WHERE NAME = 'URN')) H)
-WHERE R.ID IN (1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 17, 19, 20, 22, 26, 29);
+WHERE R.ID IN (1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 17, 19, 20, 22, 26, 29,
+                 42, 48, 50, 51, 58, 59, 60, 61, 64);
+
+/* ---------- Identifiers of the legal entities fined, as payers of the accruals, built the way the offender's card
+   builds them: 2, the INN and the KPP (REG_POST.IP_GISGMP) ---------- */
+UPDATE REG_POST R SET IP_GISGMP = '2' || R.INN || R.KPP
+WHERE R.NARUSHEN = 0 AND R.UIN IS NOT NULL AND R.INN IS NOT NULL AND R.KPP IS NOT NULL AND R.IP_GISGMP IS NULL;
 
 COMMIT;
 
 /* ---------- Generators: past every key written above ---------- */
 SET GENERATOR GEN_SP_KBK_ID TO 3;
-SET GENERATOR GEN_SP_STAT_ID TO 15;
-SET GENERATOR GEN_SP_STAT_KOAP_ID TO 14;
+SET GENERATOR GEN_SP_STAT_ID TO 16;
+SET GENERATOR GEN_SP_STAT_KOAP_ID TO 16;
 SET GENERATOR GEN_SP_PODRAZDELEN_ID TO 6;
 SET GENERATOR GEN_SP_UPOLNOM_ID TO 11;
 SET GENERATOR GEN_STRUCTURA_ID TO 17;
 SET GENERATOR GEN_SP_ADMK_ID TO 8;
-SET GENERATOR GEN_SP_ORG_ID TO 9;
+SET GENERATOR GEN_SP_ORG_ID TO 10;
 SET GENERATOR GEN_SP_DOLGN_ORG_ID TO 6;
 SET GENERATOR GEN_SP_UPOLNOM_ORG_ID TO 8;
 SET GENERATOR GEN_SP_BANK_ID TO 4;
@@ -1328,24 +1897,24 @@ SET GENERATOR GEN_SP_STREET_ID TO 20;
 SET GENERATOR GEN_ADRESS_ID TO 97;
 SET GENERATOR GEN_ZASEDAN_KOMISS_ID TO 10;
 SET GENERATOR GEN_STRUCTURE_KOMISS_ID TO 70;
-SET GENERATOR GEN_REG_POST_ID TO 41;
-SET GENERATOR GEN_DOC_DELO_ID TO 157;
-SET GENERATOR GEN_OPRED_OTLOGEN_ID TO 3;
-SET GENERATOR GEN_OPRED_PRIVOD_ID TO 1;
-SET GENERATOR GEN_OPRED_ISTREBOVAN_ID TO 1;
-SET GENERATOR GEN_OTVOD_ID TO 1;
-SET GENERATOR GEN_OPRED_PODVED_ID TO 2;
-SET GENERATOR GEN_OUT_DOC_ID TO 3;
-SET GENERATOR GEN_OTMENA_POST_ID TO 2;
-SET GENERATOR GEN_OPRED_ISPRAVLEN_ID TO 1;
-SET GENERATOR GEN_EDITED_DOC_ID TO 1;
+SET GENERATOR GEN_REG_POST_ID TO 64;
+SET GENERATOR GEN_DOC_DELO_ID TO 283;
+SET GENERATOR GEN_OPRED_OTLOGEN_ID TO 8;
+SET GENERATOR GEN_OPRED_PRIVOD_ID TO 3;
+SET GENERATOR GEN_OPRED_ISTREBOVAN_ID TO 3;
+SET GENERATOR GEN_OTVOD_ID TO 3;
+SET GENERATOR GEN_OPRED_PODVED_ID TO 9;
+SET GENERATOR GEN_OUT_DOC_ID TO 12;
+SET GENERATOR GEN_OTMENA_POST_ID TO 12;
+SET GENERATOR GEN_OPRED_ISPRAVLEN_ID TO 3;
+SET GENERATOR GEN_EDITED_DOC_ID TO 3;
 SET GENERATOR GEN_IP_ID TO 1;
-SET GENERATOR GEN_PAYMENTS_ID TO 10;
-SET GENERATOR GEN_DOC_RASS_ID TO 56;
+SET GENERATOR GEN_PAYMENTS_ID TO 11;
+SET GENERATOR GEN_DOC_RASS_ID TO 107;
 
 /* ---------- Running numbers: the last case number, notice number and meeting number issued ---------- */
-SET GENERATOR GEN_NN_REG_POST TO 38;
-SET GENERATOR GEN_NOMER_IZV TO 31;
+SET GENERATOR GEN_NN_REG_POST TO 61;
+SET GENERATOR GEN_NOMER_IZV TO 50;
 SET GENERATOR GEN_N_KOMISS TO 10;
 
 COMMIT;

@@ -14,6 +14,10 @@ by several kinds (the offender's particulars, the header) keep only the lines
 whose placeholders the kind's procedure fills, so a template never holds a
 placeholder that would be left in the printed document.
 
+A paragraph that begins with a condition ("@if_shtraf", "@if_predupr", ...
+CONDITIONS below) is printed only when the condition holds for the case;
+paragraphs that may vanish so carry no number of their own.
+
 Inline marks in the texts below:
     {dd:NAME}        a drop-down field (the commission's names)
     {bm:NAME:text}   a bookmark around text (an alternative to underline)
@@ -364,15 +368,18 @@ KOAP_SHORT = "КоАП РФ"
 def abbreviate(blocks):
     """The Code's full name in the first paragraph that cites it and is
     always printed, with the short name defined there; the short name after
-    it. A conditional paragraph before that keeps the full name, and a
-    second document in the file (the notice) defines the name again."""
-    defined = False
+    it. A conditional paragraph before that keeps the full name; a second
+    document in the file (the notice) defines the name again, and a document
+    citing the Code once has no use for the short name."""
     out = []
-    for block in blocks:
-        if isinstance(block, P):
-            if block.style == "Zelvar_TitleNewPage":
-                defined = False
-            if KOAP in block.text:
+    starts = [i for i, b in enumerate(blocks)
+              if i == 0 or isinstance(b, P) and b.style == "Zelvar_TitleNewPage"]
+    for start, end in zip(starts, starts[1:] + [len(blocks)]):
+        document = blocks[start:end]
+        cited = sum(b.text.count(KOAP) for b in document if isinstance(b, P))
+        defined = False
+        for block in document:
+            if isinstance(block, P) and KOAP in block.text and cited > 1:
                 text = block.text
                 if defined:
                     text = text.replace(KOAP, KOAP_SHORT)
@@ -385,7 +392,7 @@ def abbreviate(blocks):
                     text = f"{head}{KOAP}{short}" + tail.replace(KOAP, KOAP_SHORT)
                     defined = True
                 block = P(block.style, text)
-        out.append(block)
+            out.append(block)
     return out
 
 
@@ -657,7 +664,7 @@ def opred_otlogen(c, p):
         title("ОПРЕДЕЛЕНИЕ № @Nom_Opred"),
         subtitle("об отложении рассмотрения дела об административном правонарушении"),
         date_place(),
-        body(f"{chaired()}, рассмотрев при подготовке к рассмотрению дела материалы дела об "
+        body(f"{chaired()}, рассмотрев при подготовке к рассмотрению материалы дела об "
              f"административном правонарушении, предусмотренном {article()}, в отношении "
              f"{offender(c, p)}, возбужденного на основании протокола об административном "
              "правонарушении за подписью должностного лица @podrazdelen_rp @upolnom_rp,"),
@@ -801,7 +808,8 @@ def opred_otmena_podved(c, p):
 
 def opred_privod(c, p):
     if c.ul:
-        where = "(адрес места нахождения юридического лица: @ua_tel)"
+        where = ("(законного представителя юридического лица @naimur; адрес места "
+                 "нахождения юридического лица: @ua_tel)")
     else:
         where = "(дата и место рождения: @dtr_mr; адрес места жительства: @adrmg)"
     return [
@@ -845,8 +853,8 @@ def prot_rass(c, p):
         trivial = ("признать совершенное @lico_tp @narushit_tp административное правонарушение "
                    "малозначительным, освободить @narushit_vp")
         ended = "в отношении @lico_rp @narushit_rp"
-    found = (f"По результатам рассмотрения дела комиссия решила: {guilty} в совершении "
-             f"административного правонарушения, предусмотренного {article()}, и ")
+    found = (f"{guilty} в совершении административного правонарушения, предусмотренного "
+             f"{article()}")
     return [
         *header(p),
         title("ПРОТОКОЛ"),
@@ -860,9 +868,9 @@ def prot_rass(c, p):
         *particulars(c, p),
         body(appeared(c)),
         heard_in_absence(c),
-        body("Лицу, в отношении которого ведется производство по делу, разъяснены права и "
-             f"обязанности, предусмотренные статьей 25.1 {KOAP}, статьей 51 Конституции "
-             "Российской Федерации."),
+        body("Лицам, участвующим в рассмотрении дела, разъяснены их права и обязанности, "
+             f"предусмотренные статьями 25.1–25.5 {KOAP}, статьей 51 Конституции Российской "
+             "Федерации."),
         P("Zelvar_Right", "Права разъяснены: ________________ (подпись)"),
         body("Заявленные отводы и ходатайства: @otvody_hodat."),
         body("Существо правонарушения:"),
@@ -873,9 +881,12 @@ def prot_rass(c, p):
         fill_line(""),
         body("При рассмотрении дела исследованы следующие документы:"),
         Table([1.2, TEXT_WIDTH - 1.2], [[[P("Zelvar_CellCenter", "1")], EXAMINED_CELL]]),
-        body(when("@if_shtraf", found + "@vid_nakazan.")),
-        body(when("@if_predupr", found + "назначить административное наказание в виде "
-                                         "предупреждения.")),
+        # "@vid_nakazan" names the fine and its amount, and ends with "руб.".
+        body(when("@if_shtraf", "По результатам рассмотрения дела комиссия решила: "
+                                f"@vid_nakazan, {found.replace('признать', 'признав', 1)}.")),
+        body(when("@if_predupr", f"По результатам рассмотрения дела комиссия решила: {found}, и "
+                                 "назначить административное наказание в виде "
+                                 "предупреждения.")),
         body(when("@if_malozn", f"По результатам рассмотрения дела комиссия решила: {trivial} "
                                 "от административной ответственности, объявив устное замечание "
                                 f"(статья 2.9 {KOAP}), производство по делу прекратить "
@@ -1187,9 +1198,10 @@ def sopr_post(c, p):
     return [
         letter_head(to, "@N_Sopr_Post"),
         P("Zelvar_LetterSubject", "О направлении копии постановления"),
-        body("Направляем копию постановления @Naim_AdmK_rp № @Nomer_Post от @Data_Post по делу "
-             f"об административном правонарушении, предусмотренном {article()} (лицо, в "
-             "отношении которого вынесено постановление: @narushit)."),
+        body(f"В соответствии с частью 2 статьи 29.11 {KOAP} направляем копию постановления "
+             "@Naim_AdmK_rp № @Nomer_Post от @Data_Post по делу об административном "
+             f"правонарушении, предусмотренном {article()} (лицо, в отношении которого вынесено "
+             "постановление: @narushit)."),
         body(when("@if_shtraf", "Постановлением назначено административное наказание в виде "
                                 "административного штрафа в размере @Summ_Shtraf (@Summ_prop).")),
         body(when("@if_shtraf",
@@ -1277,7 +1289,8 @@ def opred_otvod(c, p):
              f"разрешении дела (часть 1 статьи 29.2 {KOAP})."),
         basis(f"Руководствуясь статьей 29.2, частями 3 и 4 статьи 29.3 {KOAP},"),
         section("ОПРЕДЕЛИЛА:"),
-        body("@Reshen_Otvod об отводе (самоотводе) @User_Otvod."),
+        body("@Reshen_Otvod об отводе (самоотводе) @User_Otvod от участия в рассмотрении "
+             "дела."),
         *signatures("chair", "sekr_short"),
     ]
 
@@ -1508,8 +1521,8 @@ TYPOGRAPHY = [
     (re.compile(r"(?<![А-Яа-яЁё])(ч|ст|п|пп|тел)\. "), f"\\1.{NBSP}"),
     (re.compile(r"(?<![А-Яа-яЁё])(стать(?:я|и|ей|ю|ями)|част(?:ь|и|ью|ями)|"
                 r"пункт(?:а|у|ом|е|ами)?) (?=\d)"), f"\\1{NBSP}"),
-    (re.compile(r"\b(ИНН|КПП|ОГРН|ОКТМО|ОКПО|ОКАТО|ОКОНХ|БИК|КБК|УИН) (?=@)"), f"\\1{NBSP}"),
-    (re.compile(r"(?<=[\w_]) (руб\.|рублей)"), f"{NBSP}\\1"),
+    (re.compile(r"\b(ИНН|КПП|ОГРН|ОКТМО|ОКПО|ОКАТО|ОКОНХ|БИК|КБК|УИН) (?=(?:\*\*)?@)"), f"\\1{NBSP}"),
+    (re.compile(r"(?<=[0-9A-Za-z_]) (руб\.|рублей)"), f"{NBSP}\\1"),
     (re.compile(r"(?<=[\d_]) (л\.|экз\.)"), f"{NBSP}\\1"),
     (re.compile(r" — "), f"{NBSP}— "),
 ]

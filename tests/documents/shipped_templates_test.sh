@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Every shipped template, filled from the command line for a complete demo
-# case of its offender category, becomes a PDF in the office suite whose
-# text holds the case's values and no placeholder left; a missing template,
-# case or kind ends the command with its message.
+# Every document the demo cases hold, filled from the command line by the
+# shipped template of its kind and offender category, becomes a PDF in the
+# office suite whose text names the case's offender, keeps no placeholder
+# and says nothing the case does not allow: no payment details in a
+# decision that imposes a warning, no arrest or compulsory works for a
+# legal entity, no "в виде предупреждение"/"в виде прекращение". A missing
+# template, case or kind ends the command with its message.
 set -euo pipefail
 ZELVAR="$1"
 DB_DIR="$2"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
-export XDG_CONFIG_HOME="$TMP/config" XDG_DATA_HOME="$TMP/data" HOME="$TMP/home"
+export XDG_CONFIG_HOME="$TMP/config" XDG_DATA_HOME="$TMP/data" HOME="$TMP/home" LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$TMP/odt" "$TMP/pdf"
 
 for tool in soffice pdftotext isql-fb; do
@@ -18,82 +21,123 @@ done
 ZELVAR_DB_DIR="$DB_DIR" "$ZELVAR" --create-database "$TMP/demo.fdb" --demo > "$TMP/create.log" 2>&1 || {
   cat "$TMP/create.log"; echo "FAIL: the demo database was not created"; exit 1; }
 
-# The demo's cases 1, 2 and 4 made complete: a motion, a bailiffs' office,
-# and the documents whose own rows the templates read (the revisions of the
-# decision and a recusal).
-isql-fb -q -user SYSDBA "$TMP/demo.fdb" > "$TMP/complete.log" 2>&1 <<'SQL' || { cat "$TMP/complete.log"; echo "FAIL: the demo cases were not completed"; exit 1; }
-SET TERM ^ ;
-EXECUTE BLOCK AS
-  DECLARE c INTEGER;
-  DECLARE k INTEGER;
-  DECLARE d INTEGER;
-BEGIN
-  FOR SELECT ID FROM REG_POST WHERE ID IN (1, 2, 4) INTO :c DO
-  BEGIN
-    UPDATE REG_POST SET PR_HODAT = 1, ID_SP_SSP = (SELECT MIN(ID) FROM SP_SSP) WHERE ID = :c;
-    FOR SELECT ID FROM SP_VID_DOC_DELO WHERE ID IN (14, 15, 16, 17) INTO :k DO
-    BEGIN
-      d = GEN_ID(GEN_DOC_DELO_ID, 1);
-      INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (:d, :c, :k, '2026-09-10', 'Р-' || :c);
-      INSERT INTO OUT_DOC (ID, ID_DOC_DELO, VID_DOC, N_DOC, DATA_DOC, SODERG_DOC, ID_SP_UPOLNOM_ORG)
-        VALUES (GEN_ID(GEN_OUT_DOC_ID, 1), :d, 1, '12-' || :c, '2026-09-01',
-                'Постановление административной комиссии пересмотрено по жалобе лица.', (SELECT MIN(ID) FROM SP_UPOLNOM_ORG));
-    END
-    d = GEN_ID(GEN_DOC_DELO_ID, 1);
-    INSERT INTO DOC_DELO (ID, ID_REG, TIP_DOC, DATA_DOC, N_DOC) VALUES (:d, :c, 24, '2026-08-04', 'О-' || :c);
-    INSERT INTO OTVOD (ID, ID_DOC_DELO, ID_SP_ADMK, SODERG_OTVOD, PR_OTVOD, ZAYAVITEL, DATA_ZAYVLEN_OTVOD)
-      VALUES (GEN_ID(GEN_OTVOD_ID, 1), :d, (SELECT MIN(ID) FROM SP_ADMK), 'Родственные отношения с лицом.', 0,
-              'Лицо, в отношении которого ведется производство', '2026-08-03');
-  END
-END^
-SET TERM ; ^
-COMMIT;
-SQL
-
-# The demo's complete cases: 1 a natural person, 2 a legal entity, 4 an
-# official; each with a value its documents must show.
-case_of() { case "$1" in 2) echo 1 ;; 0) echo 2 ;; 1) echo 4 ;; esac; }
-# (a legal entity's documents name the company or its representative; the
-# inventory names the documents).
-mark_of() { case "$1" in 1) echo "Ковалев" ;; 2) echo "Кубань-Сервис\|Гаврилов" ;; 4) echo "Горбунов" ;; esac; }
-
 passed=0
 failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 
-rows=$(echo "select 'ROW', ID_VID_DOC_DELO, NARUSHEN, FILE_NAME from TEMPLET order by ID;" \
-  | isql-fb -q -user SYSDBA "$TMP/demo.fdb" | awk '$1 == "ROW" { print $2, $3, $4 }')
-[ -n "$rows" ] || { echo "FAIL: no template rows in the demo database"; exit 1; }
+# One line per document: the document (empty for the title page and the
+# inventory, which every registered case has), the case, the kind, the
+# offender category, the punishment the document states (that of the
+# decision as the first later review kept it, else the case's), the
+# offender's surname and the legal entity's name, and the template.
+# Fields are joined by "|" and every value is trimmed, so that isql's
+# column padding does not reach the names.
+isql-fb -q -ch UTF8 -user SYSDBA "$TMP/demo.fdb" > "$TMP/documents.txt" 2> "$TMP/documents.err" <<'SQL' || {
+SET LIST OFF;
+SET HEADING OFF;
+SELECT 'DOC|' || D.ID || '|' || R.ID || '|' || D.TIP_DOC || '|' || R.NARUSHEN || '|'
+       || COALESCE(CASE WHEN EXISTS (SELECT 1 FROM DOC_DELO L WHERE L.ID_REG = D.ID_REG AND L.ID > D.ID
+                                     AND L.TIP_DOC IN (14, 15, 16, 17))
+                        THEN (SELECT FIRST 1 O.VID_NAKAZAN FROM DOC_DELO L JOIN OTMENA_POST O ON O.ID_DOC_DELO = L.ID
+                              WHERE L.ID_REG = D.ID_REG AND L.ID > D.ID AND L.TIP_DOC IN (14, 15, 16, 17)
+                              ORDER BY L.ID, O.ID)
+                        ELSE R.VID_NAKAZAN END, -1) || '|'
+       || TRIM(COALESCE(R.FAM, '')) || '|' || TRIM(COALESCE(R.NAIMUR, '')) || '|' || TRIM(T.FILE_NAME) || '|'
+FROM DOC_DELO D
+JOIN REG_POST R ON R.ID = D.ID_REG
+JOIN TEMPLET T ON T.ID_VID_DOC_DELO = D.TIP_DOC AND T.NARUSHEN = R.NARUSHEN
+WHERE D.PR_OTMENA IS NULL
+ORDER BY R.ID, D.ID;
+SELECT 'DOC||' || R.ID || '|' || T.ID_VID_DOC_DELO || '|' || R.NARUSHEN || '|-1|'
+       || TRIM(COALESCE(R.FAM, '')) || '|' || TRIM(COALESCE(R.NAIMUR, '')) || '|' || TRIM(T.FILE_NAME) || '|'
+FROM REG_POST R
+JOIN TEMPLET T ON T.NARUSHEN = R.NARUSHEN AND T.ID_VID_DOC_DELO IN (23, 26)
+WHERE R.NN IS NOT NULL
+ORDER BY R.ID, T.ID_VID_DOC_DELO;
+SQL
+  cat "$TMP/documents.err"; echo "FAIL: the documents of the demo cases were not read"; exit 1; }
+grep '^DOC|' "$TMP/documents.txt" | sed 's/ *$//' > "$TMP/documents.list" || true
+[ -s "$TMP/documents.list" ] || { echo "FAIL: the demo cases hold no printed documents"; exit 1; }
 
-while read -r kind category file; do
-  id=$(case_of "$category")
-  out="$TMP/odt/${file%.*}.odt"
-  if "$ZELVAR" --print-document "$kind" --case "$id" --database "$TMP/demo.fdb" --out "$out" > "$TMP/print.log" 2>&1; then
-    echo "$id" > "$TMP/odt/${file%.*}.case"
-  else
-    fail "$file for case $id: $(cat "$TMP/print.log")"
+# Each document is printed by its own number when the command line takes
+# one; else by kind, which prints the case's first document of the kind.
+by_document=0
+help=$("$ZELVAR" --help 2>/dev/null || true)
+if grep -Eq -- '(^|[ ,])--document([ =<]|$)' <<< "$help"; then
+  by_document=1
+fi
+
+declare -A case_of kind_of category_of punishment_of surname_of entity_of
+declare -A printed
+while IFS='|' read -r _ doc id kind category punishment surname entity file _; do
+  if [ -n "$doc" ] && [ "$by_document" -eq 0 ]; then
+    [ -z "${printed[$id.$kind]:-}" ] || continue
+    printed[$id.$kind]=1
   fi
-done <<< "$rows"
+  name="case${id}_${doc:+doc${doc}_}${file%.*}"
+  args=(--print-document "$kind" --case "$id")
+  if [ -n "$doc" ] && [ "$by_document" -eq 1 ]; then
+    args+=(--document "$doc")
+  fi
+  if "$ZELVAR" "${args[@]}" --database "$TMP/demo.fdb" --out "$TMP/odt/$name.odt" > "$TMP/print.log" 2>&1; then
+    case_of[$name]=$id; kind_of[$name]=$kind; category_of[$name]=$category; punishment_of[$name]=$punishment
+    surname_of[$name]=$surname; entity_of[$name]=$entity
+  else
+    fail "$file of case $id${doc:+ (document $doc)}: $(cat "$TMP/print.log")"
+  fi
+done < "$TMP/documents.list"
 
 # One office run converts them all: a start of the office per file would
 # take minutes.
-soffice -env:UserInstallation="file://$TMP/profile" --headless --norestore --convert-to pdf \
-  --outdir "$TMP/pdf" "$TMP"/odt/*.odt > "$TMP/convert.log" 2>&1 || true
+if compgen -G "$TMP/odt/*.odt" > /dev/null; then
+  soffice -env:UserInstallation="file://$TMP/profile" --headless --norestore --convert-to pdf \
+    --outdir "$TMP/pdf" "$TMP"/odt/*.odt > "$TMP/convert.log" 2>&1 || true
+fi
 
+# A name in the text: the surname in any case (its last letters change
+# with the case), or a legal entity's name without its form and quotes.
+stem() { local s="$1"; if [ "${#s}" -gt 5 ]; then echo "${s:0:${#s}-2}"; else echo "${s:0:${#s}-1}"; fi; }
+entity_name() { sed 's/^[^«]*«//; s/»$//' <<< "$1"; }
+
+payment='УИН|КБК|[Пп]олучател|[Нн]еуплата административного штрафа'
 for odt in "$TMP"/odt/*.odt; do
+  [ -e "$odt" ] || break
   name=$(basename "${odt%.odt}")
   pdf="$TMP/pdf/$name.pdf"
   if [ ! -s "$pdf" ]; then fail "$name.odt did not convert to PDF"; continue; fi
-  text=$(pdftotext -layout "$pdf" - 2>/dev/null)
-  id=$(cat "$TMP/odt/$name.case")
-  mark=$(mark_of "$id")
-  case "$name" in opis_delo_*) mark="Постановление" ;; esac
+  # The text in reading order on one line, so that a phrase broken over
+  # lines is still found.
+  text=$(pdftotext "$pdf" - 2>/dev/null | tr -s '[:space:]' ' ' || true)
+  id=${case_of[$name]} kind=${kind_of[$name]} category=${category_of[$name]}
+  problems=()
   if grep -q "@" <<< "$text"; then
-    fail "$name.pdf keeps placeholders: $(grep -o '@[A-Za-z0-9_]*' <<< "$text" | sort -u | tr '\n' ' ')"
-  elif ! grep -q "$mark" <<< "$text"; then
-    fail "$name.pdf does not name the offender of case $id ($mark)"
+    problems+=("keeps placeholders: $(grep -o '@[A-Za-z0-9_]*' <<< "$text" | sort -u | tr '\n' ' ')")
+  fi
+  if [ "$kind" -eq 26 ]; then
+    grep -q "Протокол об административном" <<< "$text" || problems+=("does not list the case's protocol")
   else
+    surname=${surname_of[$name]} entity=${entity_of[$name]}
+    if ! { [ -n "$surname" ] && grep -qF "$(stem "$surname")" <<< "$text"; } \
+       && ! { [ -n "$entity" ] && grep -qF "$(entity_name "$entity")" <<< "$text"; }; then
+      problems+=("does not name the offender (${surname:-?}${entity:+, $entity})")
+    fi
+  fi
+  case "$kind" in
+    8|14|16)
+      if [ "${punishment_of[$name]}" -eq 0 ] && grep -Eq "$payment" <<< "$text"; then
+        problems+=("imposes a warning yet holds the fine's payment details: $(grep -Eo "$payment" <<< "$text" | sort -u | tr '\n' ' ')")
+      fi ;;
+  esac
+  if [ "$category" -eq 0 ] && grep -Eiq 'административн[а-я]* арест|обязательн[а-я]* работ' <<< "$text"; then
+    problems+=("names a punishment a legal entity cannot be given: $(grep -Eio 'административн[а-я]* арест[а-я]*|обязательн[а-я]* работ[а-я]*' <<< "$text" | sort -u | tr '\n' ' ')")
+  fi
+  if grep -Eq 'в виде (предупреждение|прекращение)' <<< "$text"; then
+    problems+=("says \"$(grep -Eo 'в виде (предупреждение|прекращение)' <<< "$text" | sort -u | tr '\n' ' ')\"")
+  fi
+  if [ "${#problems[@]}" -eq 0 ]; then
     passed=$((passed + 1))
+  else
+    for problem in "${problems[@]}"; do fail "$name.pdf (case $id, kind $kind) $problem"; done
   fi
 done
 

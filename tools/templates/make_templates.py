@@ -1525,6 +1525,7 @@ TYPOGRAPHY = [
     (re.compile(r"(?<=[0-9A-Za-z_]) (руб\.|рублей)"), f"{NBSP}\\1"),
     (re.compile(r"(?<=[\d_]) (л\.|экз\.)"), f"{NBSP}\\1"),
     (re.compile(r" — "), f"{NBSP}— "),
+    (re.compile(r"КоАП РФ"), f"КоАП{NBSP}РФ"),
 ]
 
 

@@ -176,6 +176,12 @@ zelvar::LocalConfig commandLineConfig(const QCommandLineParser &args)
 // when the database refused.
 bool connectForCommand(zelvar::TDM &dm)
 {
+    // An embedded database that is not there is told plainly, before the
+    // engine says it in its own words.
+    if (dm.config().server.trimmed().isEmpty() && !QFileInfo(dm.config().dataBasePath).isFile()) {
+        QTextStream(stderr) << "Файл базы данных не найден: " << dm.config().dataBasePath << "\n";
+        return false;
+    }
     try {
         dm.connectDatabase();
         return true;
@@ -212,7 +218,8 @@ int printDocument(const QCommandLineParser &args)
         err << document.error() << "\n";
         return 1;
     }
-    out << "Документ записан в файл " << QFileInfo(path).absoluteFilePath() << "\n";
+    out << (document.fromStoredCopy() ? "Сохраненная в деле копия документа записана в файл " : "Документ записан в файл ")
+        << QFileInfo(path).absoluteFilePath() << "\n";
     return 0;
 }
 

@@ -151,9 +151,10 @@ DetailRow outsideDecision(const QString &dateName, const QString &numberName)
              set(QStringLiteral("SODERG_DOC"), text(QStringLiteral("Soderg_Doc"))),
              set(QStringLiteral("ID_SP_UPOLNOM_ORG"), chosenRow(&ChosenRows::official, QStringLiteral("Upolnom_Org")))}};
 }
-// The cancelled decision: the case's columns as they stood before the
-// step (before == true) or as the step left them.
-DetailRow cancelledDecision(bool before, bool withPayment)
+// The decision a review cancelled or amended: the case's columns as they
+// stood before the step, so that the documents issued before it can still
+// be printed as they were.
+DetailRow cancelledDecision(bool withPayment)
 {
     DetailRow row{QStringLiteral("OTMENA_POST"), QStringLiteral("GEN_OTMENA_POST_ID"), QStringLiteral("dOtmena_Post"),
                   {link(), set(QStringLiteral("ID_REG"), caseNow(QStringLiteral("ID")))}};
@@ -161,7 +162,7 @@ DetailRow cancelledDecision(bool before, bool withPayment)
     if (withPayment)
         columns << QStringLiteral("PR_OPLAT") << QStringLiteral("DATA_PLAT") << QStringLiteral("DATA_VVOD_PLAT");
     for (const QString &column : columns)
-        row.columns.append(set(column, before ? caseBefore(column) : caseNow(column)));
+        row.columns.append(set(column, caseBefore(column)));
     return row;
 }
 
@@ -552,7 +553,8 @@ std::vector<ProceedingsPage> makePages()
         p.step.checks = {dateCheck(QStringLiteral("D_Doc_Post_Izm"), kBadDecisionDate), chosenCheck(QStringLiteral("Upolnom_Org"), kNoOfficial)};
         p.step.documentDate = date(QStringLiteral("D_Doc_Post_Izm"));
         p.step.documentNumber = text(QStringLiteral("Nom_Reshen_Izm"));
-        p.step.details = {outsideDecision(QStringLiteral("D_Doc_Post_Izm"), QStringLiteral("Nom_Reshen_Izm"))};
+        p.step.details = {outsideDecision(QStringLiteral("D_Doc_Post_Izm"), QStringLiteral("Nom_Reshen_Izm")),
+                          cancelledDecision(false)};
     }
     for (int index : {15, 16}) {
         ProceedingsPage &p = page(index);
@@ -572,7 +574,7 @@ std::vector<ProceedingsPage> makePages()
         if (index == 15) {
             p.step.caseColumns = {set(QStringLiteral("VID_NAKAZAN"), constant(2)), clear(QStringLiteral("SUMM_SHTRAF"))};
             p.step.details = {outsideDecision(QStringLiteral("D_Doc_Post_Otmena"), QStringLiteral("Nom_Reshen_Otmena")),
-                              cancelledDecision(false, true)};
+                              cancelledDecision(true)};
         } else {
             for (const char *column : {"VID_NAKAZAN", "DATA_RASS_PROT", "PR_RASS", "PR_YAVKA_NARUSHIT", "PR_HODAT", "SUMM_SHTRAF",
                                        "PR_DOC_POST", "PR_PRINT_POST", "PR_DOC_OPRED_IZV", "PR_PRINT_OPRED_IZV", "PR_DOC_PROT_RASS",
@@ -580,7 +582,7 @@ std::vector<ProceedingsPage> makePages()
                 p.step.caseColumns.append(clear(QString::fromLatin1(column)));
             p.step.afterCase = cancelEarlierDocuments;
             p.step.details = {outsideDecision(QStringLiteral("D_Doc_Post_Otmena"), QStringLiteral("Nom_Reshen_Otmena")),
-                              cancelledDecision(true, false)};
+                              cancelledDecision(false)};
         }
     }
     {
@@ -602,7 +604,7 @@ std::vector<ProceedingsPage> makePages()
         p.step.documentDate = date(QStringLiteral("D_Opred_Podved"));
         p.step.documentNumber = text(QStringLiteral("Nom_Opred_Podved"));
         p.step.details = {transfer(), outsideDecision(QStringLiteral("D_Doc_Post_Otmena"), QStringLiteral("Nom_Reshen_Otmena")),
-                          cancelledDecision(false, false)};
+                          cancelledDecision(false)};
     }
     {  // 21: termination of execution
         ProceedingsPage &p = page(21);

@@ -4,6 +4,8 @@
 #include "documents/card_print.h"
 #include "documents/document_printer.h"
 #include "documents/document_file.h"
+#include "documents/documents_of_case.h"
+#include "documents/word_session.h"
 #include "documents/office_convert.h"
 #include "text/dates.h"
 
@@ -18,14 +20,68 @@ namespace {
 
 QString suffixOf(const QString &path) { return QFileInfo(path).suffix().toLower(); }
 
+// Documents of the whole case, printed whether or not the case holds one.
+bool isCaseWide(int kind) { return kind == 23 || kind == 26; }
+
+// Why a document cannot be written into the folder of path, or empty.
+QString folderProblem(const QString &path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("Папка для документа не существует: ") + folder.absoluteFilePath();
+    if (!folder.isDir())
+        return QStringLiteral("Путь для документа не является папкой: ") + folder.absoluteFilePath();
+    if (!folder.isWritable())
+        return QStringLiteral("Нет прав на запись в папку ") + folder.absoluteFilePath();
+    const QFileInfo target(path);
+    if (target.exists() && (target.isDir() || !target.isWritable()))
+        return QStringLiteral("Файл нельзя перезаписать: ") + target.absoluteFilePath();
+    return {};
+}
+
 
 } // namespace
 
 CaseDocument::CaseDocument(TDM &dm) : m_dm(dm) {}
 
+bool CaseDocument::checkHeld(const QVariant &caseId, int kind)
+{
+    if (!DocumentPrinter::canPrint(kind)) {
+        m_error = DocumentPrinter::notPrintedMessage(m_dm, kind);
+        return false;
+    }
+    const auto row = m_dm.readRecord(
+        QStringLiteral("qCase_Document_Held"),
+        QStringLiteral("select R.NN, V.NAME, (select first 1 D.ID from DOC_DELO D where D.ID_REG = R.ID and D.TIP_DOC = :KIND "
+                       "and D.PR_OTMENA is null order by D.ID) as DOC_ID, "
+                       "(select first 1 D.ID from DOC_DELO D where D.ID_REG = R.ID and D.TIP_DOC = :KIND "
+                       "and D.PR_OTMENA is null and D.\"FILE\" is not null order by D.ID) as STORED_ID "
+                       "from REG_POST R left join SP_VID_DOC_DELO V on V.ID = :KIND where R.ID = :ID"),
+        {{QStringLiteral("ID"), caseId}, {QStringLiteral("KIND"), kind}});
+    if (!row) {
+        m_error = QStringLiteral("Ошибка чтения данных дела из базы данных.");
+        return false;
+    }
+    if (row->isEmpty()) {
+        m_error = QStringLiteral("Дело не найдено!");
+        return false;
+    }
+    m_storedDocument = row->value(QStringLiteral("STORED_ID"));
+    if (isCaseWide(kind) || !row->value(QStringLiteral("DOC_ID")).isNull())
+        return true;
+    const QString number = row->value(QStringLiteral("NN")).toString().trimmed();
+    m_error = QStringLiteral("В деле") + (number.isEmpty() ? QString() : QStringLiteral(" № ") + number)
+              + QStringLiteral(" нет документа «") + row->value(QStringLiteral("NAME")).toString().trimmed()
+              + QStringLiteral("»: сначала сформируйте его в карточке дела.");
+    return false;
+}
+
 std::unique_ptr<DocumentFile> CaseDocument::fill(const QVariant &caseId, int kind)
 {
     m_error.clear();
+    m_storedDocument.clear();
+    if (!checkHeld(caseId, kind))
+        return nullptr;
     DocumentPrinter printer(m_dm);
     PrintRequest request;
     request.caseId = caseId;
@@ -50,7 +106,14 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
         m_error = QStringLiteral("Документ можно записать только в файл .odt, .docx или .pdf: ") + path;
         return false;
     }
+    m_error = folderProblem(path);
+    if (!m_error.isEmpty())
+        return false;
+    m_fromStoredCopy = false;
     std::unique_ptr<DocumentFile> document = fill(caseId, kind);
+    // A document saved into the case is printed as it was issued.
+    if (!m_storedDocument.isNull())
+        return writeStoredCopy(path);
     if (!document)
         return false;
 
@@ -83,10 +146,54 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
             return false;
         }
         return moveOver(part, path);
-    } catch (const DocumentError &e) {
-        m_error = e.message();
+    } catch (const DocumentError &) {
+        m_error = QStringLiteral("Не удалось записать файл ") + path;
     }
     return false;
+}
+
+bool CaseDocument::writeStoredCopy(const QString &path)
+{
+    m_error.clear();
+    DocumentsOfCase documents(m_dm);
+    const std::optional<QByteArray> copy = documents.savedCopy(m_storedDocument);
+    if (!copy) {
+        m_error = QStringLiteral("Не удалось прочитать сохраненную копию документа из базы данных.");
+        return false;
+    }
+    m_fromStoredCopy = true;
+    const QString own = WordSession::savedCopySuffix(*copy).mid(1);
+    const QString wanted = suffixOf(path);
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    auto writeTo = [this](const QString &file, const QByteArray &bytes) {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush())
+            return true;
+        m_error = QStringLiteral("Не удалось записать файл ") + file;
+        return false;
+    };
+    if (wanted == own) {
+        if (!writeTo(part, *copy))
+            return false;
+        return moveOver(part, path);
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        m_error = QStringLiteral("Не удалось создать временный каталог: ") + work.errorString();
+        return false;
+    }
+    const QString stored = QDir(work.path()).filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') + own);
+    if (!writeTo(stored, *copy))
+        return false;
+    const QStringList written = OfficeConvert::convert({stored}, wanted, work.path() + QStringLiteral("/out"), &m_error);
+    if (written.isEmpty())
+        return false;
+    if (!QFile::copy(written.first(), part)) {
+        m_error = QStringLiteral("Не удалось записать файл ") + path;
+        return false;
+    }
+    return moveOver(part, path);
 }
 
 bool CaseDocument::moveOver(const QString &part, const QString &path)

@@ -29,21 +29,32 @@ public:
     // does (CardPrint::storedArguments).
     std::unique_ptr<DocumentFile> fill(const QVariant &caseId, int kind);
 
-    // Fills and writes the document to path: as the template's own format
+    // Writes the document to path: the copy saved into the case when there
+    // is one, else filled as above; as the template's own format
     // when path ends in .odt or .docx (a template of the other format is
     // converted by the office suite), as PDF through the office suite when
     // it ends in .pdf. False with error() set otherwise.
     bool write(const QVariant &caseId, int kind, const QString &path);
 
     QString error() const { return m_error; }
+    // Whether the last write gave the copy saved into the case.
+    bool fromStoredCopy() const { return m_fromStoredCopy; }
 
 private:
+    // False (error set) when the kind is not printed, the case is missing,
+    // or the case holds no document of the kind (the title page and the
+    // inventory belong to every case).
+    bool checkHeld(const QVariant &caseId, int kind);
+    bool writeStoredCopy(const QString &path);
+
     // Moves the finished file over the target; false (error set) when it
     // cannot.
     bool moveOver(const QString &part, const QString &path);
 
     TDM &m_dm;
     QString m_error;
+    QVariant m_storedDocument;  // the document whose saved copy is in the case
+    bool m_fromStoredCopy = false;
 };
 
 } // namespace zelvar::documents

@@ -2,6 +2,7 @@
 
 #include "base/decimal.h"
 #include "data/data_module.h"
+#include "documents/document_wording.h"
 #include "text/dates.h"
 #include "text/name_parts.h"
 #include "text/padeg.h"
@@ -74,10 +75,7 @@ std::optional<Decimal> moneyOf(const QVariant &v)
 }
 
 // An amount as the Russian fixed-point format writes it: "1521,30".
-QString plainAmount(const Decimal &amount)
-{
-    return amount.toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString plainAmount(const Decimal &amount) { return wording::money(amount); }
 
 // The receipt's amount: two decimals, empty for none or zero.
 QString receiptAmount(const std::optional<Decimal> &amount)
@@ -92,8 +90,7 @@ QString currencyAmount(const std::optional<Decimal> &amount)
 {
     if (!amount)
         return {};
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return russian.toString(amount->toString(2).toDouble(), 'f', 2) + QStringLiteral(" руб.");
+    return wording::money(*amount) + QStringLiteral(" руб.");
 }
 
 // Kinds of documents whose templates carry the alternatives of a decision.
@@ -172,7 +169,7 @@ bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error, cons
     const auto document = m_dm.readRecord(
         QStringLiteral("qVocabulary_Document"),
         QStringLiteral(
-            "select first 1 D.ID as DOC_ID, D.DATA_DOC, D.N_DOC, "
+            "select first 1 D.ID as DOC_ID, D.DATA_DOC, D.N_DOC, V.NAME as KIND_NAME, (case when D.\"FILE\" is null then 0 else 1 end) as STORED, "
             "IS_.SUBJECT_ISTREB, IS_.SODERG_ISTREB, IS_.DOP_DOC_ISTREB, "
             "OT.COMMENT_OTLOGEN, OT.DATA_RASS_PROT_NEW, "
             "PV.SODERG_PODVED, PVO.NAIM_ORG as PODVED_ORG, "
@@ -183,7 +180,7 @@ bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error, cons
             "OV.SODERG_OTVOD, OV.PR_OTVOD, OV.ZAYAVITEL, OV.DATA_ZAYVLEN_OTVOD, OVA.FIO_RP as OTVOD_FIO_RP, "
             "OVA.DOLGNOST as OTVOD_DOLGNOST, "
             "IP_.SODERG_ISPRAVLEN, IP_.OPRED_ISPRAVLEN "
-            "from DOC_DELO D "
+            "from DOC_DELO D join SP_VID_DOC_DELO V on V.ID = D.TIP_DOC "
             "left join OPRED_ISTREBOVAN IS_ on IS_.ID_DOC_DELO = D.ID "
             "left join OPRED_OTLOGEN OT on OT.ID_DOC_DELO = D.ID "
             "left join OPRED_PODVED PV on PV.ID_DOC_DELO = D.ID left join SP_ORG PVO on PVO.ID = PV.ID_SP_ORG "
@@ -214,6 +211,11 @@ bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error, cons
         return false;
     }
     m_document = *document;
+    if (!loadAsIssued(caseId, error) || !loadHearingFacts(caseId)) {
+        if (error->isEmpty())
+            *error = refused;
+        return false;
+    }
     m_params.clear();
     for (const QVariantMap &p : *params)
         m_params.insert(p.value(QStringLiteral("NAME")).toString().trimmed().toUpper(), p.value(QStringLiteral("VALUE_PARAM")));
@@ -247,6 +249,140 @@ bool CaseVocabulary::load(const QVariant &caseId, int kind, QString *error, cons
         m_members = *directory;
     }
     return true;
+}
+
+namespace {
+
+// The case's decision columns as a review kept them, with what they refer to.
+const char *const kDecisionColumns[] = {"ID_SP_ST",  "COMENT_NARUSH", "ID_SP_ST_KOAP", "COMENT_PREKR", "SUMM_SHTRAF",
+                                        "DATA_RASS_PROT", "VID_DOC", "NOMER_POST", "DATA_POST", "VID_NAKAZAN",
+                                        "NOMER_IZV", "ST_ID", "ST_SOCR", "KO_ID", "KO_NAIM", "KO_SOCR"};
+
+// Kinds whose text tells the decision: they cannot be printed as issued
+// from a case whose decision a later review changed without a copy kept.
+bool tellsDecision(int kind)
+{
+    switch (kind) {
+    case 5: case 7: case 8: case 9: case 12: case 13: case 21: case 28: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool CaseVocabulary::loadAsIssued(const QVariant &caseId, QString *error)
+{
+    m_cancelled.clear();
+    const QVariant documentId = m_document.value(QStringLiteral("DOC_ID"));
+    if (isNull(documentId))
+        return true;
+    // A review document keeps the decision it cancelled or amended.
+    const auto own = m_dm.readRecord(QStringLiteral("qVocabulary_Cancelled"),
+                                     QStringLiteral("select first 1 O.NOMER_POST, O.DATA_POST, O.VID_NAKAZAN, O.SUMM_SHTRAF "
+                                                    "from OTMENA_POST O where O.ID_DOC_DELO = :DOC order by O.ID"),
+                                     {{QStringLiteral("DOC"), documentId}});
+    if (!own)
+        return false;
+    m_cancelled = *own;
+
+    // The first review after this document: its copy is the decision as
+    // it stood when this document was issued.
+    const auto later = m_dm.readRecord(
+        QStringLiteral("qVocabulary_Later_Review"),
+        QStringLiteral("select first 1 D.ID as REVIEW_ID, O.ID as O_ID, O.ID_SP_ST, O.COMENT_NARUSH, O.ID_SP_ST_KOAP, "
+                       "O.COMENT_PREKR, O.SUMM_SHTRAF, O.DATA_RASS_PROT, O.VID_DOC, O.NOMER_POST, O.DATA_POST, O.VID_NAKAZAN, "
+                       "O.NOMER_IZV, O.PR_OPLAT, O.DATA_PLAT, O.DATA_VVOD_PLAT, ST.ID as ST_ID, ST.NAIM_ST_SOCR as ST_SOCR, "
+                       "KO.ID as KO_ID, KO.NAIM_ST as KO_NAIM, KO.NAIM_ST_SOCR as KO_SOCR "
+                       "from DOC_DELO D left join OTMENA_POST O on O.ID_DOC_DELO = D.ID "
+                       "left join SP_STAT ST on ST.ID = O.ID_SP_ST left join SP_STAT_KOAP KO on KO.ID = O.ID_SP_ST_KOAP "
+                       "where D.ID_REG = :ID and D.ID > :DOC and D.TIP_DOC in (14, 15, 16, 17) order by D.ID, O.ID"),
+        {{QStringLiteral("ID"), caseId}, {QStringLiteral("DOC"), documentId}});
+    if (!later)
+        return false;
+    if (later->isEmpty())
+        return true;
+
+    const auto notAsIssued = [this, error] {
+        const QString number = m_document.value(QStringLiteral("N_DOC")).toString().trimmed();
+        const QString date = dateText(m_document.value(QStringLiteral("DATA_DOC")));
+        QString which = QStringLiteral("Документ «") + m_document.value(QStringLiteral("KIND_NAME")).toString().trimmed()
+                        + QStringLiteral("»");
+        if (!number.isEmpty())
+            which += QStringLiteral(" № ") + number;
+        if (!date.isEmpty())
+            which += QStringLiteral(" от ") + date;
+        *error = which
+                 + QStringLiteral(" сформирован до пересмотра постановления, а сведения о постановлении, каким оно было "
+                                  "до пересмотра, в деле не сохранились: напечатать документ таким, каким он был выдан, "
+                                  "нельзя.");
+        if (m_document.value(QStringLiteral("STORED")).toInt() == 1)
+            *error += QStringLiteral(" Откройте сохраненную копию документа в списке документов дела.");
+        return false;
+    };
+    if (isNull(later->value(QStringLiteral("O_ID"))))
+        return tellsDecision(m_kind) ? notAsIssued() : true;
+    for (const char *column : kDecisionColumns)
+        m_case.insert(QString::fromLatin1(column), later->value(QString::fromLatin1(column)));
+    for (const char *column : {"PR_OPLAT", "DATA_PLAT", "DATA_VVOD_PLAT"})
+        if (!isNull(later->value(QString::fromLatin1(column))))
+            m_case.insert(QString::fromLatin1(column), later->value(QString::fromLatin1(column)));
+    // A copy that does not hold the decision this document is (kept after
+    // the review instead of before it) cannot stand for it.
+    const std::optional<int> kept = punishment();
+    const bool imposes = kept && (*kept == wording::Warning || *kept == wording::Fine);
+    if ((m_kind == 8 && !imposes) || ((m_kind == 5 || m_kind == 9) && kept != wording::Terminated))
+        return notAsIssued();
+    return true;
+}
+
+bool CaseVocabulary::loadHearingFacts(const QVariant &caseId)
+{
+    const auto notice = m_dm.readRecord(QStringLiteral("qVocabulary_Notice"),
+                                        QStringLiteral("select first 1 D.DATA_DOC, D.N_DOC from DOC_DELO D "
+                                                       "where D.ID_REG = :ID and D.TIP_DOC = 0 and D.PR_OTMENA is null "
+                                                       "order by D.ID desc"),
+                                        {{QStringLiteral("ID"), caseId}});
+    const auto motions = m_dm.readRecords(
+        QStringLiteral("qVocabulary_Motions"),
+        QStringLiteral("select D.TIP_DOC, D.DATA_DOC, D.N_DOC, OV.PR_OTVOD, OV.ZAYAVITEL, OVA.FIO_RP as OTVOD_FIO_RP "
+                       "from DOC_DELO D left join OTVOD OV on OV.ID_DOC_DELO = D.ID "
+                       "left join SPISOK_ADMK OVA on OVA.ID = OV.ID_SP_ADMK "
+                       "where D.ID_REG = :ID and D.TIP_DOC in (2, 24) and D.PR_OTMENA is null order by D.ID"),
+        {{QStringLiteral("ID"), caseId}});
+    if (!notice || !motions)
+        return false;
+    m_notice = *notice;
+    m_motions = *motions;
+    return true;
+}
+
+// The decisions of a review are numbered and dated as their own documents.
+bool CaseVocabulary::ownNumber() const { return (m_kind == 14 || m_kind == 15 || m_kind == 16) && hasDocument(); }
+
+std::optional<int> CaseVocabulary::punishment() const
+{
+    const QVariant v = at("VID_NAKAZAN");
+    return isNull(v) ? std::nullopt : std::optional<int>(v.toInt());
+}
+
+QStringList CaseVocabulary::conditionMarkers()
+{
+    return {QStringLiteral("@if_shtraf"), QStringLiteral("@if_predupr"), QStringLiteral("@if_prekr"),
+            QStringLiteral("@if_malozn"), QStringLiteral("@if_ne_malozn"), QStringLiteral("@if_neyavka")};
+}
+
+QMap<QString, bool> CaseVocabulary::conditions() const
+{
+    const std::optional<int> p = punishment();
+    const bool terminated = p == wording::Terminated;
+    const bool insignificant = terminated && wording::isInsignificance(text("KO_SOCR"));
+    const QVariant came = at("PR_YAVKA_NARUSHIT");
+    return {{QStringLiteral("@if_shtraf"), p == wording::Fine},
+            {QStringLiteral("@if_predupr"), p == wording::Warning},
+            {QStringLiteral("@if_prekr"), terminated},
+            {QStringLiteral("@if_malozn"), insignificant},
+            {QStringLiteral("@if_ne_malozn"), terminated && !insignificant},
+            {QStringLiteral("@if_neyavka"), !isNull(came) && came.toInt() == 0}};
 }
 
 QDate CaseVocabulary::documentDate() const
@@ -283,7 +419,7 @@ PlaceholderValues CaseVocabulary::values() const
     v.set(QStringLiteral("@time"), formatTime(timeOf(hearing)));
     v.set(QStringLiteral("@data_rass_prot"), dateTimeText(hearing));
     v.set(QStringLiteral("@data_Prot"), dateText(at("DATA_SOST_PROT")));
-    v.set(QStringLiteral("@data_post"), dateText(at("DATA_POST")));
+    v.set(QStringLiteral("@data_post"), ownNumber() ? dateText(m_document.value(QStringLiteral("DATA_DOC"))) : dateText(at("DATA_POST")));
     v.set(QStringLiteral("@data_rojden"), dateText(at("DATA_ROJDEN")));
 
     // The payee's bank comes before the offender's own accounts: "@KS" and
@@ -336,48 +472,65 @@ void CaseVocabulary::addPersonValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@dtr_mr"), birthDatePlace(marked));
     v.set(QStringLiteral("@m_rojden"), text("M_ROJDEN").isEmpty() ? QStringLiteral("не установлено") : text("M_ROJDEN"));
 
-    const QString home = text("ADRESSMG") + (text("DOMTEL").isEmpty() ? QString() : QStringLiteral(", тел.") + text("DOMTEL"));
+    const wording::Sex sex = wording::sexOf(text("SEX"));
+    for (const auto &[placeholder, padeg] : {std::pair{"@lico_ip", 1}, {"@lico_rp", 2}, {"@lico_dp", 3}, {"@lico_tp", 5}})
+        v.set(QString::fromLatin1(placeholder), wording::subjectWord(category(), sex, padeg));
+    v.set(QStringLiteral("@projiv"), wording::residing(sex));
+
+    const QString home = text("ADRESSMG") + (text("DOMTEL").isEmpty() ? QString() : QStringLiteral(", тел. ") + text("DOMTEL"));
     const bool entityAddress = legal && (m_kind == 12 || m_kind == 28);
     v.set(QStringLiteral("@adrmg"), entityAddress ? text("ADRESSUR") : home);
     v.set(QStringLiteral("@AdressMg"), legal ? text("ADRESSUR") : home);
     v.set(QStringLiteral("@adrreg"), text("ADRESSREG"));
     v.set(QStringLiteral("@dlg_mr_ua_tel"), text("MESTO_RAB").isEmpty()
-                                                ? QStringLiteral("Сведения отсутствуют")
+                                                ? QStringLiteral("сведения отсутствуют")
                                                 : text::joinNonEmpty({text("MESTO_RAB"), text("DOLGNOST"), text("TEL")}, QStringLiteral(", ")));
     QString identity;
-    if (!isNull(at("DK_ID")))
-        identity = text("NAIM_DOC") + QStringLiteral(", серия ") + text("PASP_SERIA") + QStringLiteral(" №") + text("PASP_NOMER")
-                   + QStringLiteral(", выдан ") + dateText(at("PASP_DVIDACH")) + QStringLiteral("г.") + QStringLiteral(", ")
-                   + text("PASP_VIDAN");
-    v.set(QStringLiteral("@doc"), identity);
+    if (!isNull(at("DK_ID"))) {
+        const QString issued = text::joinNonEmpty(
+            {dateText(at("PASP_DVIDACH")).isEmpty() ? QString() : dateText(at("PASP_DVIDACH")) + QStringLiteral(" г."),
+             text("PASP_VIDAN")},
+            QStringLiteral(" "));
+        identity = text::joinNonEmpty({text("NAIM_DOC"),
+                                       text("PASP_SERIA").isEmpty() ? QString() : QStringLiteral("серия ") + text("PASP_SERIA"),
+                                       text("PASP_NOMER").isEmpty() ? QString() : QStringLiteral("№ ") + text("PASP_NOMER"),
+                                       issued.isEmpty() ? QString() : QStringLiteral("выдан ") + issued},
+                                      QStringLiteral(", "));
+    }
+    v.set(QStringLiteral("@doc"), identity.isEmpty() ? QStringLiteral("сведения отсутствуют") : identity);
 
     const QString sem = text("SEM");
     if (sem.isEmpty() || sem.startsWith(QLatin1Char('2')))
         v.set(QStringLiteral("@sem"), QStringLiteral("не установлено"));
     else if (sem.startsWith(QLatin1Char('0')))
-        v.set(QStringLiteral("@sem"), QStringLiteral(" нет    "));
-    else if (sem.startsWith(QLatin1Char('1')) && (male || female))
-        v.set(QStringLiteral("@sem"), male ? QStringLiteral("женат") : QStringLiteral("замужем"));
+        v.set(QStringLiteral("@sem"), QStringLiteral("не состоит в браке"));
+    else if (sem.startsWith(QLatin1Char('1')))
+        v.set(QStringLiteral("@sem"), male ? QStringLiteral("женат") : female ? QStringLiteral("замужем") : QStringLiteral("состоит в браке"));
     const auto zp = moneyOf(at("ZP"));
-    v.set(QStringLiteral("@zp"), zp ? plainAmount(*zp) + QStringLiteral(" руб.") : QString());
-    v.set(QStringLiteral("@igdv"), text("IGDV"));
+    v.set(QStringLiteral("@zp"), zp ? wording::money(*zp) + QStringLiteral(" руб.") : QStringLiteral("сведения отсутствуют"));
+    v.set(QStringLiteral("@igdv"), text("IGDV").isEmpty() ? QStringLiteral("сведения отсутствуют") : text("IGDV"));
 
+    // Attendance, and for an absent person how the hearing was notified.
     const QVariant yavka = at("PR_YAVKA_NARUSHIT");
-    if (!isNull(yavka) && (yavka.toInt() == 0 || yavka.toInt() == 1)) {
-        const bool came = yavka.toInt() == 1;
-        if (legal)
-            v.set(QStringLiteral("@Pr_yavka"), came ? QStringLiteral("явилось") : QStringLiteral("не явилось"));
-        else if ((category() == 1 || category() == 2) && (male || female))
-            v.set(QStringLiteral("@Pr_yavka"), came ? (male ? QStringLiteral("явился") : QStringLiteral("явилась"))
-                                                    : (male ? QStringLiteral("не явился") : QStringLiteral("не явилась")));
+    std::optional<bool> came;
+    if (!isNull(yavka) && (yavka.toInt() == 0 || yavka.toInt() == 1))
+        came = yavka.toInt() == 1;
+    std::optional<wording::Notice> notice;
+    if (!m_notice.isEmpty()) {
+        const QString number = text("NOMER_IZV").isEmpty() ? m_notice.value(QStringLiteral("N_DOC")).toString().trimmed()
+                                                            : text("NOMER_IZV");
+        notice = wording::Notice{number, dateOf(m_notice.value(QStringLiteral("DATA_DOC")))};
     }
-    const QVariant punishment = at("VID_NAKAZAN");
-    if (!isNull(punishment) && (male || female)) {
-        const QString guilt = male ? QStringLiteral("виновным") : QStringLiteral("виновной");
-        if (punishment.toInt() == 0 || punishment.toInt() == 1)
-            v.set(QStringLiteral("@pr_vina_vp"), guilt);
-        else if (punishment.toInt() == 2)
-            v.set(QStringLiteral("@pr_vina_vp"), QStringLiteral("не ") + guilt);
+    v.set(QStringLiteral("@Pr_yavka"), wording::attendance(category(), sex, came, notice));
+    // Guilt: found guilty when punished, and when freed from liability as
+    // insignificant; not guilty only when ended on another ground.
+    const std::optional<int> p = punishment();
+    if (p && (*p == wording::Warning || *p == wording::Fine || *p == wording::Terminated)) {
+        const QString guilt = male ? QStringLiteral("виновным") : female ? QStringLiteral("виновной") : QStringLiteral("виновным (виновной)");
+        const bool innocent = *p == wording::Terminated && !wording::isInsignificance(text("KO_SOCR"));
+        v.set(QStringLiteral("@pr_vina_vp"), innocent ? QStringLiteral("не ") + guilt : guilt);
+    } else {
+        v.set(QStringLiteral("@pr_vina_vp"), QStringLiteral("________________"));
     }
 }
 
@@ -409,8 +562,9 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@N_Delo"), text("NN"));
     v.set(QStringLiteral("@NN"), text("NN"));
     v.set(QStringLiteral("@prot"), text("N_PROTOKOL"));
-    v.set(QStringLiteral("@post"), text("NOMER_POST"));
-    v.set(QStringLiteral("@Nomer_Post"), text("NOMER_POST"));
+    const QString decision = ownNumber() ? m_document.value(QStringLiteral("N_DOC")).toString().trimmed() : text("NOMER_POST");
+    v.set(QStringLiteral("@post"), decision);
+    v.set(QStringLiteral("@Nomer_Post"), decision);
     v.set(QStringLiteral("@nn_izv"), text("NOMER_IZV"));
 
     const QString article = text("ST_SOCR");
@@ -425,36 +579,40 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
                   [fio, ground] { return ground && !fio.isEmpty() ? text::padeg::fioFSAS(fio, 2) : QString(); });
 
     v.set(QStringLiteral("@sostnarushen"), at("SOSTNARUSHEN").toString());
-    v.set(QStringLiteral("@obst_narush"), at("COMENT_NARUSH").toString());
+    v.set(QStringLiteral("@obst_narush"), text("COMENT_NARUSH").isEmpty() ? QStringLiteral("не установлены")
+                                                                         : at("COMENT_NARUSH").toString());
     v.set(QStringLiteral("@obst_smjag"), at("COMENT_PREKR").toString());
     v.set(QStringLiteral("@Obosnov_Vozvr"), at("OBOSNOV_VOZVR").toString());
 
     const std::optional<Decimal> amount = moneyOf(at("SUMM_SHTRAF"));
-    const QString fine = amount ? plainAmount(*amount) : QString();
-    const QVariant punishment = at("VID_NAKAZAN");
-    const bool protocol = m_kind == 7;
-    QString wording;
-    if (isNull(punishment))
-        wording = protocol ? QString() : QString(12, QLatin1Char(' '));
-    else if (punishment.toInt() == 0)
-        wording = protocol ? QStringLiteral("назначить наказание в виде предупреждения")
-                  : (category() == 0 ? QStringLiteral("предупреждение") : QStringLiteral("предупреждения"));
-    else if (punishment.toInt() == 1)
-        wording = protocol ? QStringLiteral("назначить наказание в виде административного штрафа в размере ") + fine + QStringLiteral(" руб.")
-                           : QStringLiteral("штрафа в размере ") + fine + QStringLiteral(" руб.");
-    else if (punishment.toInt() == 2)
-        wording = protocol ? QStringLiteral("прекратить административное производство") : QStringLiteral("прекращение");
-    v.set(QStringLiteral("@vid_nakazan"), wording);
-    v.set(QStringLiteral("@UIN"), text("UIN"));
+    const std::optional<int> punished = punishment();
+    // The protocol of the hearing tells what was decided; a decision the
+    // punishment after "в виде".
+    QString decided;
+    if (m_kind != 7)
+        decided = wording::punishmentGenitive(punished, amount);
+    else if (punished == wording::Warning || punished == wording::Fine)
+        decided = QStringLiteral("назначить наказание в виде ") + wording::punishmentGenitive(punished, amount);
+    else if (punished == wording::Terminated)
+        decided = QStringLiteral("прекратить производство по делу об административном правонарушении");
+    else if (punished == wording::Transferred)
+        decided = QStringLiteral("передать дело на рассмотрение по подведомственности");
+    v.set(QStringLiteral("@vid_nakazan"), decided);
+    // The identifier of the fine's charge, for a fine only.
+    v.set(QStringLiteral("@UIN"), punished == wording::Fine ? text("UIN") : QString());
 
     const bool receipt = m_kind == 12;
     v.set(QStringLiteral("@Summ_Shtraf"), receipt ? receiptAmount(amount) : currencyAmount(amount));
+    // The decision this review document cancelled or amended.
+    v.set(QStringLiteral("@otm_post"), m_cancelled.value(QStringLiteral("NOMER_POST")).toString().trimmed());
+    v.set(QStringLiteral("@otm_data_post"), dateText(m_cancelled.value(QStringLiteral("DATA_POST"))));
+    v.set(QStringLiteral("@otvody_hodat"), motionsText());
     v.set(QStringLiteral("@Summ_prop"), amount ? text::sumInWords(*amount).value_or(QString()) : QString());
     v.set(QStringLiteral("@Vid_Doc"), text("VID_DOC"));
     const QVariant motion = at("PR_HODAT");
     if (!isNull(motion))
-        v.set(QStringLiteral("@reshen_opred"), motion.toInt() == 1 ? QStringLiteral("Удовлетворить ходатайство ")
-                                                                   : QStringLiteral("Отказать в удовлетворении ходатайства "));
+        v.set(QStringLiteral("@reshen_opred"), motion.toInt() == 1 ? QStringLiteral("Удовлетворить ходатайство")
+                                                                   : QStringLiteral("Отказать в удовлетворении ходатайства"));
     // Termination of the execution: the ground and its explanation.
     v.set(QStringLiteral("@osnovan_prekr"), text("KO_NAIM"));
     v.set(QStringLiteral("@soderg_prekr"), at("COMENT_PREKR").toString());
@@ -462,9 +620,9 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
     // The title page: from the protocol to the decision (or the payment).
     v.set(QStringLiteral("@D_Begin_Delo"), dateText(at("DATA_SOST_PROT")));
     QString end;
-    if (!isNull(punishment) && (punishment.toInt() == 0 || punishment.toInt() == 2))
+    if (punished == wording::Warning || punished == wording::Terminated)
         end = dateText(at("DATA_POST"));
-    else if (!isNull(punishment) && punishment.toInt() == 1 && at("PR_OPLAT").toInt() == 1)
+    else if (punished == wording::Fine && at("PR_OPLAT").toInt() == 1)
         end = dateText(at("DATA_PLAT"));
     v.set(QStringLiteral("@D_End_Delo"), end);
 }
@@ -510,9 +668,12 @@ void CaseVocabulary::addCommissionValues(PlaceholderValues &v) const
         v.setComputed(QString::fromLatin1(placeholder),
                       [name, padeg] { return name.isEmpty() ? QString() : text::padeg::office(name, padeg); });
     };
-    office("@Naim_AdmK_rp", outDoc, 2);
-    v.set(QStringLiteral("@Naim_AdmK2"), param("Naim_AdmK"));
-    v.set(QStringLiteral("@Naim_AdmK"), outDoc);
+    office("@Naim_AdmK_rp", outDoc.isEmpty() ? param("Naim_AdmK") : outDoc, 2);
+    // One name of the commission in a document: the letterhead names the
+    // body the text speaks of.
+    const QString name = outDoc.isEmpty() ? param("Naim_AdmK") : outDoc;
+    v.set(QStringLiteral("@Naim_AdmK2"), name);
+    v.set(QStringLiteral("@Naim_AdmK"), name);
     v.set(QStringLiteral("@Adress_AdmK"), param("Adress_AdmK"));
     v.set(QStringLiteral("@Telephon"), param("Telephon"));
     v.set(QStringLiteral("@Gorod"), param("Gorod"));
@@ -609,12 +770,10 @@ void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
         v.set(QStringLiteral("@Data_ReshenRevision"), dateText(m_document.value(QStringLiteral("OD_DATA_DOC"))));
         v.set(QStringLiteral("@Soderg_ReshenRevision"), doc("OD_SODERG"));
         if (!isNull(m_document.value(QStringLiteral("UO_ID")))) {
-            QString official = doc("UO_FAM").trimmed() + QLatin1Char(' ') + initial(doc("UO_NAME")) + QLatin1Char(' ')
-                               + initial(doc("UO_OTCH"));
-            if (!doc("UO_POST").trimmed().isEmpty() && !doc("UO_ORGAN").trimmed().isEmpty())
-                official += QLatin1Char('(') + doc("UO_POST").trimmed() + QStringLiteral(", ") + doc("UO_ORGAN").trimmed()
-                            + QLatin1Char(')');
-            v.set(QStringLiteral("@Naim_UpolnomRevision"), official.trimmed());
+            const QString post = doc("UO_POST"), organ = doc("UO_ORGAN"), fam = doc("UO_FAM"), name = doc("UO_NAME"),
+                          otch = doc("UO_OTCH");
+            v.setComputed(QStringLiteral("@Naim_UpolnomRevision"),
+                          [=] { return wording::officialGenitive(post, organ, fam, name, otch); });
         }
     }
     const QVariant decision = m_document.value(QStringLiteral("PR_OTVOD"));
@@ -633,6 +792,39 @@ void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@Opred_Ispravlen"), doc("OPRED_ISPRAVLEN"));
 }
 
+QString CaseVocabulary::motionsText() const
+{
+    QStringList items;
+    for (const QVariantMap &row : m_motions) {
+        const auto value = [&row](const char *column) { return row.value(QString::fromLatin1(column)); };
+        QString item;
+        QVariant granted;
+        if (value("TIP_DOC").toInt() == 2) {
+            item = QStringLiteral("ходатайство об отложении рассмотрения дела");
+            granted = at("PR_HODAT");
+        } else {
+            const QString applicant = wording::declinedName(value("ZAYAVITEL").toString(), 2);
+            item = QStringLiteral("заявление") + (applicant.isEmpty() ? QString() : QLatin1Char(' ') + applicant)
+                   + QStringLiteral(" об отводе");
+            const QString member = value("OTVOD_FIO_RP").toString().trimmed();
+            if (!member.isEmpty())
+                item += QStringLiteral(" члена комиссии ") + member;
+            granted = value("PR_OTVOD");
+        }
+        QStringList about;
+        QString determination = QStringLiteral("определение");
+        if (!value("N_DOC").toString().trimmed().isEmpty())
+            determination += QStringLiteral(" № ") + value("N_DOC").toString().trimmed();
+        if (!dateText(value("DATA_DOC")).isEmpty())
+            determination += QStringLiteral(" от ") + dateText(value("DATA_DOC"));
+        about << determination;
+        if (!isNull(granted))
+            about << (granted.toInt() == 1 ? QStringLiteral("удовлетворено") : QStringLiteral("отказано в удовлетворении"));
+        items << item + QStringLiteral(" (") + about.join(QStringLiteral(": ")) + QLatin1Char(')');
+    }
+    return items.isEmpty() ? QStringLiteral("не заявлялись") : items.join(QStringLiteral("; "));
+}
+
 CommissionList CaseVocabulary::commission(const QString &chairman, const QString &secretary, const QString &deputy) const
 {
     CommissionList c;
@@ -647,12 +839,33 @@ CommissionList CaseVocabulary::commission(const QString &chairman, const QString
         return QString();
     };
     auto chosen = [](const QString &text) { return !text.trimmed().isEmpty() && text != kChooseFromList; };
-    c.chairman = chosen(chairman) ? chairman : marked("@Pred_AdmK", "FIO");
-    c.chairmanGenitive = chosen(chairman) ? chairman : marked("@Pred_AdmK", "FIO_RP");
-    c.deputy = chosen(deputy) ? deputy : marked("@ZamPred_AdmK", "FIO");
-    c.deputyGenitive = chosen(deputy) ? deputy : marked("@ZamPred_AdmK", "FIO_RP");
-    c.secretary = chosen(secretary) ? secretary : marked("@Sekretar_AdmK", "FIO");
-    c.secretaryGenitive = chosen(secretary) ? secretary : marked("@Sekretar_AdmK", "FIO_RP");
+    // A person chosen on a page is named as the page lists members (the
+    // nominative); the genitive is that member's, or declined when the
+    // name is not a member's.
+    auto genitiveOf = [this](const QString &name) {
+        for (const QVariantMap &row : m_members)
+            if (row.value(QStringLiteral("FIO")).toString().trimmed() == name.trimmed())
+                return row.value(QStringLiteral("FIO_RP")).toString().trimmed();
+        return wording::declinedName(name, 2);
+    };
+    c.chairman = chosen(chairman) ? chairman.trimmed() : marked("@Pred_AdmK", "FIO");
+    c.chairmanGenitive = chosen(chairman) ? genitiveOf(chairman) : marked("@Pred_AdmK", "FIO_RP");
+    c.deputy = chosen(deputy) ? deputy.trimmed() : marked("@ZamPred_AdmK", "FIO");
+    c.deputyGenitive = chosen(deputy) ? genitiveOf(deputy) : marked("@ZamPred_AdmK", "FIO_RP");
+    c.secretary = chosen(secretary) ? secretary.trimmed() : marked("@Sekretar_AdmK", "FIO");
+    c.secretaryGenitive = chosen(secretary) ? genitiveOf(secretary) : marked("@Sekretar_AdmK", "FIO_RP");
+    // The nominative lists stand in the signatures: initials first.
+    for (QString &name : c.names)
+        name = wording::signatureName(name);
+    for (QString *name : {&c.chairman, &c.deputy, &c.secretary})
+        *name = wording::signatureName(*name);
+    // A genitive chosen that the list lacks is added, so the list can show it.
+    for (const QString *name : {&c.chairmanGenitive, &c.deputyGenitive, &c.secretaryGenitive})
+        if (!name->isEmpty() && !c.namesGenitive.contains(*name))
+            c.namesGenitive << *name;
+    for (const QString *name : {&c.chairman, &c.deputy, &c.secretary})
+        if (!name->isEmpty() && !c.names.contains(*name))
+            c.names << *name;
     return c;
 }
 
@@ -683,8 +896,7 @@ QStringList CaseVocabulary::placeholdersLeftWhenMissing()
             QStringLiteral("@Dolgn_Rukovod_dp"), QStringLiteral("@Adress_SSP"), QStringLiteral("@Nom_ReshenRevision"),
             QStringLiteral("@Data_ReshenRevision"), QStringLiteral("@Soderg_ReshenRevision"),
             QStringLiteral("@Naim_UpolnomRevision"), QStringLiteral("@podrazdelen_rp"), QStringLiteral("@podrazdelen_dp"),
-            QStringLiteral("@Pr_yavka"), QStringLiteral("@pr_vina_vp"), QStringLiteral("@reshen_opred"),
-            QStringLiteral("@Reshen_Otvod"), QStringLiteral("@sem")};
+            QStringLiteral("@reshen_opred"), QStringLiteral("@Reshen_Otvod")};
 }
 
 QStringList CaseVocabulary::underlinedBookmarks() const

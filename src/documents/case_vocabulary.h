@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace zelvar {
 class TDM;
 }
@@ -33,6 +35,11 @@ public:
     // the first one not cancelled; none is fine). False with error set to
     // the user's message when the case is not there or the database
     // refused.
+    //
+    // A document formed before a later review of the decision is printed
+    // with the decision's values as they stood before that review (the
+    // copy the review kept); when no such copy was kept, load refuses with
+    // a message that says the document can no longer be printed as issued.
     bool load(const QVariant &caseId, int kind, QString *error, const QVariant &documentId = {});
 
     int category() const;            // NARUSHEN, -1 when empty
@@ -47,12 +54,19 @@ public:
     // Every placeholder of the vocabulary. Throws text::TextError when a
     // declension fails.
     PlaceholderValues values() const;
+    // The paragraph conditions ("@if_shtraf", ...) and whether each holds.
+    QMap<QString, bool> conditions() const;
+    static QStringList conditionMarkers();
 
     // The commission: the case's meeting's composition when it has one,
     // else the commission directory; roles chosen on a page (empty or
     // "Выбор из списка" for none) go over the members marked for them.
     CommissionList commission(const QString &chairman = {}, const QString &secretary = {},
                               const QString &deputy = {}) const;
+
+    // Whether the commission has members to name (the meeting's or the
+    // directory's).
+    bool hasMembers() const { return !m_members.isEmpty(); }
 
     // "@Rass_Docum" rows: the documents examined at the hearing.
     QList<QMap<QString, QString>> examinedDocuments() const;
@@ -81,8 +95,17 @@ private:
     void addPaymentValues(PlaceholderValues &v) const;
     void addDocumentValues(PlaceholderValues &v) const;
 
+    bool loadAsIssued(const QVariant &caseId, QString *error);
+    QString motionsText() const;
+    bool ownNumber() const;
+    bool loadHearingFacts(const QVariant &caseId);
+    std::optional<int> punishment() const;
+
     TDM &m_dm;
     int m_kind = -1;
+    QVariantMap m_cancelled;       // the decision this review document cancelled or amended
+    QVariantMap m_notice;          // the notice of the hearing the case holds
+    QList<QVariantMap> m_motions;  // motions and recusals the case holds
     QVariantMap m_case;
     QVariantMap m_document;
     QVariantMap m_params;

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 
 namespace zelvar::documents {
 
@@ -193,6 +195,44 @@ int DocumentFile::replaceAll(const QString &what, const QString &with, Qt::CaseS
     e.selEnd = e.clamp(e.selEnd);
     if (e.indexOf(e.selEnd.para) < e.indexOf(e.selStart.para))
         e.selEnd = e.selStart;
+    return count;
+}
+
+int DocumentFile::removeParagraphsWith(const QString &what, Qt::CaseSensitivity cs)
+{
+    DocumentEngine &e = *m_engine;
+    if (what.isEmpty())
+        return 0;
+    const Needle needle(what, cs);
+    std::vector<pugi::xml_node> found;
+    for (size_t i = 0; i < e.paragraphs().size(); ++i)
+        if (e.paragraphs()[i].mayHold(needle.chars) && e.find(int(i), needle, 0) >= 0)
+            found.push_back(e.paragraphs()[i].node);
+    if (found.empty())
+        return 0;
+    const int count = int(found.size());
+    // A paragraph inside another one that goes (a frame's) goes with it.
+    std::erase_if(found, [&found](const pugi::xml_node &para) {
+        for (pugi::xml_node up = para.parent(); up; up = up.parent())
+            if (std::find(found.begin(), found.end(), up) != found.end())
+                return true;
+        return false;
+    });
+    const pugi::xml_node body = e.dialect->body(e.doc);
+    for (const pugi::xml_node &para : found) {
+        pugi::xml_node parent = para.parent();
+        bool alone = parent != body;
+        for (pugi::xml_node sibling = parent.first_child(); sibling && alone; sibling = sibling.next_sibling())
+            if (sibling != para && e.dialect->isParagraph(sibling))
+                alone = false;
+        if (alone)
+            e.clearText(para);
+        else
+            parent.remove_child(para);
+    }
+    e.invalidate();
+    e.selStart = e.documentStart();
+    e.selEnd = e.selStart;
     return count;
 }
 

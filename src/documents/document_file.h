@@ -75,6 +75,10 @@ public:
     // Replaces the occurrence find() would select and selects the
     // replacement. False, with nothing changed, when there is none.
     bool replaceFirst(const QString &what, const QString &with, Qt::CaseSensitivity cs);
+    // Removes every paragraph whose text holds what; a paragraph that is
+    // the last one of a table cell or a frame is emptied instead, so the
+    // cell stays well-formed. Returns the number of paragraphs found.
+    int removeParagraphsWith(const QString &what, Qt::CaseSensitivity cs);
 
     QString selectionText() const;
     // Puts text in place of the selection, which then covers the new text.

@@ -3,6 +3,7 @@
 #include "data/data_module.h"
 #include "documents/case_vocabulary.h"
 #include "documents/document_file.h"
+#include "documents/document_wording.h"
 #include "documents/print_recipes.h"
 #include "documents/template_catalog.h"
 #include "documents/template_filler.h"
@@ -79,7 +80,8 @@ public:
             m_values.assign(QStringLiteral("@ks"), m_vocabulary.entityKs());
         if (card)
             addArguments();
-        else if (m_recipe.membersClearedInList && m_vocabulary.category() == 0) {
+        declineDirectoryNames();
+        if (!card && m_recipe.membersClearedInList && m_vocabulary.category() == 0) {
             m_values.assign(QStringLiteral("@User_AdmK"), QString());
             m_values.assign(QStringLiteral("@User_rp_AdmK"), QString());
         }
@@ -98,15 +100,36 @@ public:
         for (const QString &p : m_keep)
             m_values.remove(p);
         *kept += m_keep;
+        m_values.transform(&wording::typeset);
         return m_values;
     }
 
 private:
     static bool containsCi(const QStringList &list, const QString &text) { return list.contains(text, Qt::CaseInsensitive); }
 
+    // Names that come from directories, as the sentence around them needs:
+    // "истребовать у" whom, "подвергнуть приводу" whom, "поручить" to whom,
+    // the application of whom.
+    void declineDirectoryNames()
+    {
+        for (const auto &[placeholder, padeg] : {std::pair{"@Subject_Istreb", 2}, {"@User_Privod", 2}, {"@Naim_Ispolnitel", 3},
+                                                 {"@Zayavitel_Otvod", 2}}) {
+            const QString p = QString::fromLatin1(placeholder);
+            if (!m_values.contains(p))
+                continue;
+            const QString name = m_values.value(p);
+            m_values.assignComputed(p, [name, padeg = padeg] { return wording::declinedName(name, padeg); });
+        }
+    }
+
     void addDates()
     {
         const bool card = m_card.has_value();
+        // A review's decision is dated as its own document.
+        if ((m_kind == 14 || m_kind == 15 || m_kind == 16) && m_vocabulary.hasDocument()) {
+            setDateGroup(m_values, m_vocabulary.documentDate(), "@dp", "@mes", "@year");
+            return;
+        }
         QString column = card ? m_recipe.cardDate
                               : (m_vocabulary.category() == 0 && !m_recipe.entityListDate.isEmpty() ? m_recipe.entityListDate
                                                                                                      : m_recipe.listDate);
@@ -192,7 +215,7 @@ private:
         if (m_vocabulary.category() == 0 && (m_kind == 12 || m_kind == 28))
             return;
         const QString phone = m_caseRow.value(QStringLiteral("DOMTEL")).toString().trimmed();
-        m_values.assign(QStringLiteral("@adrmg"), phone.isEmpty() ? chosen : chosen + QStringLiteral(", тел.") + phone);
+        m_values.assign(QStringLiteral("@adrmg"), phone.isEmpty() ? chosen : chosen + QStringLiteral(", тел. ") + phone);
     }
 
     void addBlanks()
@@ -298,6 +321,8 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
         PreparedDocument prepared;
         prepared.document = DocumentFile::open(m_templateFile);
         TemplateFiller filler(*prepared.document);
+        // Paragraphs that do not apply go first, with whatever they hold.
+        filler.applyConditions(vocabulary.conditions());
         // Tables and lists before the placeholders: their markers are
         // placeholders too.
         if (recipe->table == RecipeTable::Examined)
@@ -308,6 +333,10 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
             if (documents.isEmpty())
                 filler.fillRows(QStringLiteral("@Rass_Docum"), {});
         }
+        if (recipe->commission && !vocabulary.hasMembers())
+            return failed(Failure::NoMembers,
+                          QStringLiteral("Не заполнен справочник членов административной комиссии!\r\nПуть к справочнику: "
+                                         "Настройки программы - Справочники - Административная комиссия"));
         if (recipe->commission)
             filler.fillCommission(vocabulary.commission(argument(request.card, recipe->chairman),
                                                         argument(request.card, recipe->secretary),

@@ -67,6 +67,7 @@ public:
         NoTemplateRow,    // the template list has no row for kind and category
         NoTemplateFile,   // the row's file is not in the templates folder
         Render,           // the template could not be read, a declension failed
+        NoMembers,        // the commission has no members to name
     };
 
     explicit DocumentPrinter(TDM &dm);

@@ -19,6 +19,8 @@ const QStringList kOfficialDeclined{"@podrazdelen_rp", "@podrazdelen_dp", "@upol
 const QStringList kCommission{"@Naim_AdmK2", "@Naim_AdmK", "@Gorod", "@Naim_Zakon_KoAP", "@Adress_AdmK", "@telephon"};
 // Written with the commission's lists: the members present.
 const QStringList kMembers{"@User_AdmK", "@User_rp_AdmK"};
+// The words that fit the offender, for every document.
+const QStringList kSubjectWords{"@lico_ip", "@lico_rp", "@lico_dp", "@lico_tp", "@projiv"};
 const QStringList kRevision{"@Nom_ReshenRevision", "@Data_ReshenRevision", "@Soderg_ReshenRevision", "@Naim_UpolnomRevision"};
 
 QStringList join(std::initializer_list<QStringList> parts)
@@ -122,6 +124,8 @@ QList<PrintRecipe> makeRecipes()
                                 "@2narushit", "@2stat_narush", "@family_io_dp", "@family_io_ip", "@family_io_rp", "@data_post"},
                                kMembers, kCommission, {"@Pr_yavka"}});
     post.cardOnly = kRevision;
+    post.order += QStringList{"@otm_post", "@otm_data_post"};
+    post.entityOrder += QStringList{"@otm_post", "@otm_data_post"};
     post.listDate = QStringLiteral("DATA_POST");
     post.entityListDate = QStringLiteral("DATA_RASS_PROT");
     post.cardDate = QStringLiteral("DATA_POST");
@@ -189,7 +193,7 @@ QList<PrintRecipe> makeRecipes()
     protocol.listForm = true;
     protocol.order = join({{"@stat_narush", "@N_Delo"}, kMembers, kCommission,
                            {"@NN", "@post", "@data_post", "@prot", "@data_Prot"}, kDate, kNames, kPerson, kEntity,
-                           {"@sostnarushen", "@vid_nakazan", "@Pr_yavka", "@Vid_Doc", "@pr_vina_vp"}});
+                           {"@sostnarushen", "@vid_nakazan", "@Pr_yavka", "@Vid_Doc", "@pr_vina_vp", "@otvody_hodat"}});
     protocol.cardOnly = join({kOfficial, {"@sem", "@zp", "@igdv"}});
     protocol.listDate = QStringLiteral("DATA_RASS_PROT");
     protocol.cardDate = QStringLiteral("DATA_RASS_PROT");
@@ -263,6 +267,11 @@ QList<PrintRecipe> makeRecipes()
     inventory.table = RecipeTable::Inventory;
     r << inventory;
 
+    for (PrintRecipe &recipe : r) {
+        recipe.order += kSubjectWords;
+        if (!recipe.entityOrder.isEmpty())
+            recipe.entityOrder += kSubjectWords;
+    }
     return r;
 }
 

@@ -23,6 +23,17 @@ void PlaceholderValues::assign(const QString &placeholder, const QString &value)
     m_values.insert(placeholder.toUpper(), {placeholder, [value] { return value; }});
 }
 
+void PlaceholderValues::assignComputed(const QString &placeholder, Compute compute)
+{
+    m_values.insert(placeholder.toUpper(), {placeholder, std::move(compute)});
+}
+
+void PlaceholderValues::transform(const std::function<QString(const QString &)> &f)
+{
+    for (Entry &entry : m_values)
+        entry.compute = [f, inner = std::move(entry.compute)] { return f(inner ? inner() : QString()); };
+}
+
 void PlaceholderValues::remove(const QString &placeholder)
 {
     m_values.remove(placeholder.toUpper());
@@ -139,6 +150,18 @@ bool TemplateFiller::fillRows(const QString &marker, const QList<QMap<QString, Q
         }
     }
     return true;
+}
+
+void TemplateFiller::applyConditions(const QMap<QString, bool> &conditions)
+{
+    QStringList markers = conditions.keys();
+    std::stable_sort(markers.begin(), markers.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &marker : markers) {
+        if (conditions.value(marker))
+            m_document.replaceAll(marker, QString(), Qt::CaseInsensitive);
+        else
+            m_document.removeParagraphsWith(marker, Qt::CaseInsensitive);
+    }
 }
 
 void TemplateFiller::fillCommission(const CommissionList &commission)

@@ -27,6 +27,9 @@ public:
     void setComputed(const QString &placeholder, Compute compute);
     // Replaces an earlier value.
     void assign(const QString &placeholder, const QString &value);
+    void assignComputed(const QString &placeholder, Compute compute);
+    // Puts f over every value, worked out when the value is.
+    void transform(const std::function<QString(const QString &)> &f);
     void remove(const QString &placeholder);
     bool contains(const QString &placeholder) const;
     // Works a computed value out (and may throw what it throws).
@@ -72,6 +75,12 @@ public:
     // searched again, so "@" or "^" in the data comes out as it was typed.
     // Returns the number of replacements made.
     int fill(const PlaceholderValues &values, const QStringList &kept = {});
+
+    // The paragraphs of a condition marker ("@if_shtraf") stay, the marker
+    // taken out, where its condition holds, and go where it does not.
+    // Runs before fill(): a marker is no value. Longer markers first, so
+    // that none eats the beginning of another.
+    void applyConditions(const QMap<QString, bool> &conditions);
 
     // Underlines the bookmarks that exist; missing ones are skipped.
     void underline(const QStringList &bookmarks);

@@ -255,18 +255,22 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
         {"@narushit_io", "Смирнова А.С."},
         {"@family_io_dp", "Смирновой А.С."},
         {"@dtr_mr", "04.03.1980г.р., г. Тула"},
-        {"@adrmg", "ул. Мира, 1, тел.22-33-44"},
+        {"@adrmg", "ул. Мира, 1, тел. 22-33-44"},
         {"@sem", "замужем"},
         {"@Pr_yavka", "не явилась"},
         {"@pr_vina_vp", "виновной"},
-        {"@vid_nakazan", "штрафа в размере 1521,30 руб."},
+        {"@vid_nakazan", "административного штрафа в размере 1 521,30 руб. (одна тысяча пятьсот двадцать один рубль 30 копеек)"},
         {"@Summ_prop", "одна тысяча пятьсот двадцать один рубль 30 копеек"},
         {"@stat_narush", "ст. 3.2"},
         {"@upolnom_rp", "Кузнецова О.П."},
         {"@podrazdelen_rp", "Отдела муниципального контроля"},
         {"@User_AdmK", "Членов Иван Иванович"},
         {"@Nom_Opred", "П-9"},
-        {"@dlg_mr_ua_tel", "Сведения отсутствуют"},
+        {"@dlg_mr_ua_tel", "сведения отсутствуют"},
+        {"@lico_rp", "гражданки"},
+        {"@lico_ip", "Гражданка"},
+        {"@otvody_hodat", "не заявлялись"},
+        {"@obst_narush", "не установлены"},
     };
     for (const auto &[placeholder, value] : expected)
         EXPECT_EQ(v.value(QString::fromUtf8(placeholder)), QString::fromUtf8(value)) << placeholder;
@@ -278,7 +282,7 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
     EXPECT_EQ(valuesOf(id, 8).value(QStringLiteral("@User_AdmK")),
               QStringLiteral("Членов Иван Иванович, Отсутствов Олег Олегович(отсутств.), Прогулов Пётр Петрович(отсутств.)"));
     // The receipt writes the fine plainly, the letters in the currency format.
-    EXPECT_EQ(valuesOf(id, 12).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1521,30"));
+    EXPECT_EQ(valuesOf(id, 12).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1 521,30"));
     EXPECT_EQ(valuesOf(id, 13).value(QStringLiteral("@Summ_Shtraf")), QStringLiteral("1\u00a0521,30 руб."));
 
     CaseVocabulary vocabulary(*dm);
@@ -287,10 +291,16 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
     EXPECT_EQ(vocabulary.underlinedBookmarks(),
               (QStringList{"gr_ka1", "gr_ka2", "gr_ka3", "gr_ka4", "gr_ka5"}));
     const CommissionList c = vocabulary.commission();
-    EXPECT_EQ(c.chairman, QStringLiteral("Председателев Павел Павлович"));
+    // Signatures put the initials first; the text names members in the genitive.
+    EXPECT_EQ(c.chairman, QStringLiteral("П.П. Председателев"));
     EXPECT_EQ(c.secretaryGenitive, QStringLiteral("Секретаревой С.С."));
-    EXPECT_EQ(vocabulary.commission(QStringLiteral("Выбор из списка"), QStringLiteral("Иной И.И.")).secretary,
-              QStringLiteral("Иной И.И."));
+    const CommissionList chosen = vocabulary.commission(QStringLiteral("Выбор из списка"), QStringLiteral("Иванов И.И."));
+    EXPECT_EQ(chosen.secretary, QStringLiteral("И.И. Иванов"));
+    EXPECT_EQ(chosen.secretaryGenitive, QStringLiteral("Иванова И.И."));
+    // A member chosen on the page is named in the genitive as the directory has it.
+    const CommissionList member = vocabulary.commission(QStringLiteral("Председателев Павел Павлович"));
+    EXPECT_EQ(member.chairmanGenitive, c.chairmanGenitive);
+    EXPECT_TRUE(member.namesGenitive.contains(member.chairmanGenitive));
 }
 
 TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissing)
@@ -318,6 +328,13 @@ TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissi
     ASSERT_TRUE(rows && !rows->isEmpty());
     ASSERT_TRUE(dm->execWrite(QStringLiteral("test"), QStringLiteral("delete from TEMPLET where ID_VID_DOC_DELO = 1")));
     EXPECT_EQ(document.fill(id, kindWithoutRows), nullptr);
+    // The case holds no such document: refused, not printed half empty.
+    EXPECT_TRUE(document.error().startsWith(QStringLiteral("В деле № ")));
+    EXPECT_TRUE(document.error().endsWith(QStringLiteral(" нет документа «Определение об истребовании дополнительных материалов по "
+                                                         "делу об АП (пп.2 п.1 ст.29.4)»: сначала сформируйте его в карточке дела.")))
+        << document.error().toStdString();
+    insert(QStringLiteral("DOC_DELO"), {{"ID_REG", id}, {"TIP_DOC", 1}, {"DATA_DOC", QDate(2026, 8, 1)}, {"N_DOC", QStringLiteral("И-1")}});
+    EXPECT_EQ(document.fill(id, kindWithoutRows), nullptr);
     EXPECT_EQ(document.error(), TemplateCatalog::rowNotFoundMessage());
     for (QVariantMap row : *rows) {  // the other tests print the kind
         row.remove(QStringLiteral("ID"));
@@ -332,7 +349,8 @@ TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissi
     ASSERT_NE(filled, nullptr) << document.error().toStdString();
     // The case file's decision is dated with the case's decision date.
     EXPECT_EQ(filled->text(), QStringLiteral("ПОСТАНОВЛЕНИЕ № П-9 от 5 августа 2026 г.\n"
-                                             "гражданка Смирнова Анна Сергеевна: штрафа в размере 1521,30 руб."));
+                                             "гражданка Смирнова Анна Сергеевна: административного штрафа в размере "
+                                             "1 521,30 руб. (одна тысяча пятьсот двадцать один рубль 30 копеек)"));
 
     EXPECT_FALSE(document.write(id, 8, localFolder + QStringLiteral("/out.txt")));
     EXPECT_TRUE(document.write(id, 8, localFolder + QStringLiteral("/out.odt"))) << document.error().toStdString();
@@ -355,7 +373,8 @@ TEST_F(CaseDocumentTest, EveryShippedTemplateIsCoveredByItsKindsRecipe)
         SCOPED_TRACE(file.toStdString());
         const PrintRecipe *recipe = printRecipe(kind);
         ASSERT_NE(recipe, nullptr);
-        const QStringList known = recipe->placeholders(category, true) + recipe->placeholders(category, false) + tableMarkers;
+        const QStringList known = recipe->placeholders(category, true) + recipe->placeholders(category, false) + tableMarkers
+                                  + CaseVocabulary::conditionMarkers();
         const auto document = DocumentFile::open(QStringLiteral(ZELVAR_TEMPLATES_DIR "/") + file);
         for (const auto &m : placeholder.globalMatch(document->text()))
             EXPECT_TRUE(known.contains(m.captured(), Qt::CaseInsensitive)) << m.captured().toStdString();
@@ -387,7 +406,9 @@ protected:
         request.kept = std::move(kept);
         const auto document = printer.render(request);
         EXPECT_NE(document, nullptr) << printer.error().toStdString();
-        return document ? document->text() : QString();
+        // Non-breaking spaces read as spaces here; their places are the
+        // wording test's.
+        return document ? document->text().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
     }
 };
 
@@ -396,14 +417,14 @@ TEST_F(PrintedDocumentTest, TheCardFormPutsThePagesValuesOverTheCases)
     const int id = makeCase();
     const QString list = print(id, 0);
     EXPECT_TRUE(list.contains(QStringLiteral("5 августа 2026"))) << list.toStdString();   // the case's hearing
-    EXPECT_TRUE(list.contains(QStringLiteral("ул. Мира, 1, тел.22-33-44")));
+    EXPECT_TRUE(list.contains(QStringLiteral("ул. Мира, 1, тел. 22-33-44")));
     EXPECT_FALSE(list.contains(QLatin1Char('@'))) << list.toStdString();
 
     const QString card = print(id, 0,
                                PrintArguments{{"D_Opred", "01.09.2026"}, {"D_Rass", "15.09.2026"}, {"T_Rass", "14:30"},
                                               {"Adress_Plat", QStringLiteral("ул. Ленина, 5")},
                                               {"FIO_Opred", QStringLiteral("Председателев П.П.")}, {"FIO_Izv", QStringLiteral("Выбор из списка")}});
-    for (const char *expected : {"1 сентября 2026", "15 сентября 2026", "14:30", "ул. Ленина, 5, тел.22-33-44",
+    for (const char *expected : {"1 сентября 2026", "15 сентября 2026", "14:30", "ул. Ленина, 5, тел. 22-33-44",
                                  "Смирновой Анны Сергеевны"})
         EXPECT_TRUE(card.contains(QString::fromUtf8(expected))) << expected << "\n" << card.toStdString();
     EXPECT_FALSE(card.contains(QStringLiteral("ул. Мира")));
@@ -435,7 +456,72 @@ TEST_F(PrintedDocumentTest, EveryKindPrintsForAWomanFinedWithNoPlaceholderLeft)
     EXPECT_TRUE(decision.contains(QStringLiteral("Длинное описание правонарушения. ").repeated(55).trimmed()));
     EXPECT_TRUE(decision.contains(QStringLiteral("Прогулов П.П.(отсутств.)"))) << decision.toStdString();
     EXPECT_TRUE(decision.contains(QStringLiteral("Смирновой Анны Сергеевны")));
-    EXPECT_TRUE(decision.contains(QStringLiteral("штрафа в размере 1521,30 руб.")));
+    EXPECT_TRUE(decision.contains(QStringLiteral("административного штрафа в размере 1 521,30 руб.")));
+}
+
+// A decision reprinted after a review ended the case says what it said
+// when it was issued; where the case no longer knows that, the reprint is
+// refused in words, never filled from the later state.
+TEST_F(PrintedDocumentTest, ADocumentIsReprintedAsIssuedAfterTheDecisionWasReviewed)
+{
+    const int id = makeCase();
+    const int ground = insert(QStringLiteral("SP_STAT_KOAP"), {{"NAIM_ST", QStringLiteral("Недоказанность")},
+                                                              {"NAIM_ST_SOCR", QStringLiteral("п. 3 ч. 1 ст. 30.7")}});
+    const int review = insert(QStringLiteral("DOC_DELO"),
+                              {{"ID_REG", id}, {"TIP_DOC", 15}, {"DATA_DOC", QDate(2026, 9, 20)}, {"N_DOC", QStringLiteral("12-401")}});
+    test::run(*other, QStringLiteral("update REG_POST set VID_NAKAZAN = 2, SUMM_SHTRAF = null, ID_SP_ST_KOAP = :G where ID = :ID"),
+              {{QStringLiteral("G"), ground}, {QStringLiteral("ID"), id}});
+
+    auto reprint = [&](QString *error) {
+        DocumentPrinter printer(*dm);
+        PrintRequest request;
+        request.caseId = id;
+        request.kind = 8;
+        const auto document = printer.render(request);
+        *error = printer.error();
+        return document ? document->text().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
+    };
+    // No copy of the decision was kept by the review (an older register).
+    QString error;
+    EXPECT_EQ(reprint(&error), QString());
+    EXPECT_TRUE(error.contains(QStringLiteral("сформирован до пересмотра постановления"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("№ П-9 от 06.08.2026"))) << error.toStdString();
+
+    // A copy of the case as the review left it does not stand for the decision.
+    const int kept = insert(QStringLiteral("OTMENA_POST"), {{"ID_DOC_DELO", review}, {"ID_REG", id}, {"VID_NAKAZAN", 2}});
+    EXPECT_EQ(reprint(&error), QString());
+    EXPECT_TRUE(error.contains(QStringLiteral("нельзя"))) << error.toStdString();
+
+    // The decision as it stood before the review.
+    test::run(*other, QStringLiteral("update OTMENA_POST set VID_NAKAZAN = 1, SUMM_SHTRAF = 1521.30, NOMER_POST = 'П-9', "
+                                     "DATA_POST = '2026-08-05', ID_SP_ST = (select ID_SP_ST from REG_POST where ID = :C) where ID = :ID"),
+              {{QStringLiteral("C"), id}, {QStringLiteral("ID"), kept}});
+    const QString decision = reprint(&error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(decision.contains(QStringLiteral("административного штрафа в размере 1 521,30 руб."))) << decision.toStdString();
+    EXPECT_FALSE(decision.contains(QStringLiteral("прекращ"))) << decision.toStdString();
+    EXPECT_FALSE(decision.contains(QStringLiteral("п. 3 ч. 1 ст. 30.7"))) << decision.toStdString();
+}
+
+// With no member to name, the document is not printed with empty lists:
+// the secretary is told where to fill the directory.
+TEST_F(PrintedDocumentTest, AnEmptyCommissionIsToldNotPrinted)
+{
+    const int id = makeCase();
+    test::run(*other, QStringLiteral("update REG_POST set ID_ZASEDAN_KOMISS = null where ID = :ID"), {{QStringLiteral("ID"), id}});
+    test::run(*other, QStringLiteral("delete from STRUCTURE_KOMISS"));
+    test::run(*other, QStringLiteral("delete from SP_ADMK"));
+    DocumentPrinter printer(*dm);
+    PrintRequest request;
+    request.caseId = id;
+    request.kind = 8;
+    EXPECT_EQ(printer.render(request), nullptr);
+    EXPECT_EQ(printer.failure(), DocumentPrinter::Failure::NoMembers);
+    EXPECT_TRUE(printer.error().startsWith(QStringLiteral("Не заполнен справочник членов административной комиссии!")))
+        << printer.error().toStdString();
+    // The receipt names no member and prints.
+    request.kind = 12;
+    EXPECT_NE(printer.render(request), nullptr) << printer.error().toStdString();
 }
 
 TEST_F(PrintedDocumentTest, TheArticleRulesAndBlanksOfEachProcedure)

@@ -1,5 +1,6 @@
 #include "documents/document_file.h"
 #include "documents/document_fixture.h"
+#include "documents/template_filler.h"
 
 #include <QDir>
 #include <QFile>
@@ -401,6 +402,37 @@ TEST_P(DocumentFileTest, LibreOfficeOpensTheFilledDocument)
     const QString shown = QString::fromUtf8(text.readAllStandardOutput());
     for (const char *expected : {"Гражданин Иванов", "гражданку", "Протокол", "Объяснение", "раз", "два конец"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// Paragraphs that belong to one outcome only: kept without their marker,
+// or removed whole, in the body and in a table cell, in every format.
+TEST_P(DocumentFileTest, ConditionalParagraphsStayOrGoWhole)
+{
+    const bool docx = GetParam() == DocKind::Docx;
+    auto p = [docx](const std::string &text) {
+        return docx ? "<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>" : "<text:p>" + text + "</text:p>";
+    };
+    auto table = [docx](const std::string &cells) {
+        return docx ? "<w:tbl><w:tr><w:tc>" + cells + "</w:tc></w:tr></w:tbl>"
+                    : "<table:table table:name=\"T\"><table:table-column/><table:table-row><table:table-cell>" + cells
+                          + "</table:table-cell></table:table-row></table:table>";
+    };
+    const QString path = m_dir.filePath(QStringLiteral("условия") + test::suffixOf(GetParam()));
+    test::writeDocument(GetParam(), path,
+                        p("Постановление") + p("@if_shtrafШтраф уплатить, КБК @KBK.") + p("@IF_PREDUPRОбъявить предупреждение.")
+                            + table(p("@if_shtrafКвитанция")) + p("Конец @if_shtraf"));
+    auto doc = DocumentFile::open(path);
+    TemplateFiller filler(*doc);
+    filler.applyConditions({{QStringLiteral("@if_shtraf"), false}, {QStringLiteral("@if_predupr"), true}});
+    EXPECT_EQ(doc->text(), QStringLiteral("Постановление\nОбъявить предупреждение.\n"));
+    const QString saved = m_dir.filePath(QStringLiteral("готово") + test::suffixOf(GetParam()));
+    doc->saveAs(saved);
+    EXPECT_EQ(DocumentFile::open(saved)->text(), doc->text());
+    EXPECT_EQ(DocumentFile::open(saved)->cellText({0, 0, 0}), QString());
+
+    auto fine = DocumentFile::open(path);
+    TemplateFiller(*fine).applyConditions({{QStringLiteral("@if_shtraf"), true}, {QStringLiteral("@if_predupr"), false}});
+    EXPECT_EQ(fine->text(), QStringLiteral("Постановление\nШтраф уплатить, КБК @KBK.\nКвитанция\nКонец "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DocumentFileTest, ::testing::Values(DocKind::Odt, DocKind::FlatOdt, DocKind::Docx),

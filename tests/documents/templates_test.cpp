@@ -45,41 +45,37 @@ TEST(ShippedTemplates, EveryTemplateHoldsOnlyPlaceholdersAndEmptyCommissionLists
     }
 }
 
-TEST(ShippedTemplates, AlternativesToUnderlineAreBookmarkedPerSubject)
+// The shipped templates print only the word that fits the offender (the
+// bookmarks of alternatives to underline are an office's own templates'
+// way), and keep a fine's paragraphs apart from a warning's.
+TEST(ShippedTemplates, OnlyTheFittingWordAndTheOutcomesParagraphs)
 {
-    const auto numbered = [](const QString &male, const QString &female) {
-        QStringList names;
-        for (int n = 1; n <= 5; ++n) {
-            names << male + QString::number(n);
-            if (!female.isEmpty())
-                names << female + QString::number(n);
-        }
-        return names;
-    };
     const struct
     {
         const char *file;
-        QStringList bookmarks;
+        QStringList words;
+        QStringList conditions;
     } cases[] = {
-        {"post_nakaz_fl.odt", numbered(QStringLiteral("gr"), QStringLiteral("gr_ka"))},
-        {"post_nakaz_dl.odt", numbered(QStringLiteral("dolgnostn"), {})},
-        {"post_nakaz_ul.odt", {}},
-        {"sopr_fssp_fl.odt",
-         {QStringLiteral("Adress_Fl_M"), QStringLiteral("Adress_Fl_G"), QStringLiteral("Adress_Fl_M2"),
-          QStringLiteral("Adress_Fl_G2")}},
-        {"sopr_fssp_ul.odt", {QStringLiteral("Adress_Ul"), QStringLiteral("Adress_Ul2")}},
-        {"izv_kvit_fl.odt", {}},
+        {"post_nakaz_fl.odt", {"@lico_rp", "@lico_dp"}, {"@if_shtraf", "@if_predupr"}},
+        {"post_nakaz_dl.odt", {"@lico_rp", "@lico_dp"}, {"@if_shtraf", "@if_predupr"}},
+        {"post_nakaz_ul.odt", {}, {"@if_shtraf", "@if_predupr"}},
+        {"post_prekr_fl.odt", {"@lico_rp"}, {"@if_malozn", "@if_ne_malozn"}},
+        {"prot_rass_fl.odt", {}, {"@if_shtraf", "@if_predupr", "@if_malozn", "@if_ne_malozn"}},
+        {"sopr_fssp_fl.odt", {"@lico_rp", "@projiv"}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         const auto doc = DocumentFile::open(templatePath(QString::fromUtf8(c.file)));
-        EXPECT_EQ(doc->bookmarks(), c.bookmarks);
-        for (const QString &name : c.bookmarks) {
-            ASSERT_TRUE(doc->gotoBookmark(name)) << str(name);
-            EXPECT_FALSE(doc->selectionText().trimmed().isEmpty()) << str(name);
-            EXPECT_TRUE(doc->underlineBookmark(name)) << str(name);
-        }
+        EXPECT_EQ(doc->bookmarks(), QStringList());
+        const QString text = doc->text();
+        for (const QString &p : c.words + c.conditions)
+            EXPECT_TRUE(text.contains(p, Qt::CaseInsensitive)) << str(p);
     }
+    // Nothing of the fine's payment outside a fine's paragraphs.
+    const auto decision = DocumentFile::open(templatePath(QStringLiteral("post_nakaz_fl.odt")));
+    for (const QString &line : decision->text().split(u'\n'))
+        if (line.contains(QStringLiteral("@KBK")) || line.contains(QStringLiteral("@UIN")) || line.contains(QStringLiteral("Неуплата")))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("@if_shtraf"))) << str(line);
 }
 
 TEST(ShippedTemplates, TheProtocolsTableOfExaminedDocumentsTakesOneRowPerDocument)
@@ -130,7 +126,6 @@ TEST(ShippedTemplates, AFilledDecisionReadsAsTheDocument)
     doc->replaceAll(QStringLiteral("@dp"), QStringLiteral("5"), Qt::CaseInsensitive);
     doc->replaceAll(QStringLiteral("@mes"), QStringLiteral(" марта"), Qt::CaseInsensitive);
     doc->replaceAll(QStringLiteral("@year"), QStringLiteral("2024"), Qt::CaseInsensitive);
-    EXPECT_TRUE(doc->underlineBookmark(QStringLiteral("gr1")));
     const QStringList members{QStringLiteral("Кравченко О.Н."), QStringLiteral("Орлова М.С.")};
     ASSERT_TRUE(doc->setDropDownItems(QStringLiteral("cbFIO_Pred0"), members));
     ASSERT_TRUE(doc->setDropDownValue(QStringLiteral("cbFIO_Pred0"), members[0]));

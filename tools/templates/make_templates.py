@@ -85,7 +85,7 @@ EXAMINED_CELL = "@Rass_Docum"
 VOCABULARY = sorted(set(
     DATE + HEARING + NAMES + PERSON + ENTITY + PAYEE + OFFICIAL + OFFICIAL_DECLINED
     + COMMISSION + MEMBERS + REVISION + INVENTORY_CELLS + [EXAMINED_CELL] + CONDITIONS
-    + SUBJECT_WORDS + ["@otvody_hodat"] + [
+    + SUBJECT_WORDS + ["@otvody_hodat", "@otm_post", "@otm_data_post"] + [
         "@data_rass_prot", "@data_Prot", "@data_post", "@Data_Post", "@data_rojden",
         "@Data_Zayavlen_Otvod", "@d_old", "@m_old", "@y_old", "@t_old",
         "@d_new", "@m_new", "@y_new", "@t_new", "@D_Begin_Delo", "@D_End_Delo",
@@ -197,12 +197,12 @@ _POST_HEAD = ["@sostnarushen", "@obst_narush", "@obst_smjag", "@stat_narush", PA
 _POST_ENTITY = _POST_HEAD + [
     ENTITY, "@narushit", "@dtr_mr", "@adrmg", "@dlg_mr_ua_tel", "@doc", "@vid_nakazan", "@UIN",
     "@st_prec", "@2narushit", "@2stat_narush", "@family_io_dp", "@family_io_ip",
-    "@family_io_rp", "@data_post", MEMBERS, COMMISSION, "@Pr_yavka"]
+    "@family_io_rp", "@data_post", MEMBERS, COMMISSION, "@Pr_yavka", "@otm_post", "@otm_data_post"]
 _POST_PERSON = _POST_HEAD + [
     "@dtr_mr", "@adrmg", "@adrreg", "@dlg_mr_ua_tel", "@inn", "@ogrn", "@sem", "@zp", "@igdv",
     "@doc", "@vid_nakazan", "@UIN", "@st_prec", "@2narushit_rp", "@2stat_narush",
     "@family_io_dp", "@family_io_ip", "@family_io_rp", "@data_post", MEMBERS, COMMISSION,
-    "@Pr_yavka"]
+    "@Pr_yavka", "@otm_post", "@otm_data_post"]
 P_POST = {"ul": procedure("Print_Post_Word", *_POST_ENTITY),
           "fl": procedure("Print_Post_Word", *_POST_PERSON)}
 P_POST["dl"] = P_POST["fl"]
@@ -967,15 +967,15 @@ def decision(c, p, *, kind):
 
     if kind == "otmena_prekr":
         blocks += [
-            body(review_decision("постановление административной комиссии № @post от "
-                                 "@data_post по настоящему делу")
+            body(review_decision("постановление административной комиссии № @otm_post от "
+                                 "@otm_data_post по настоящему делу")
                  + "постановление отменено, производство по делу прекращено (пункт 3 части 1 "
                  f"статьи 30.7 {KOAP})."),
             body("Содержание решения:"), body("@Soderg_ReshenRevision"),
             basis(f"Руководствуясь пунктом 5 статьи 31.7, статьей 31.8 {KOAP},"),
             section("ПОСТАНОВИЛА:"),
             *numbered([
-                "Постановление административной комиссии № @post от @data_post по делу об "
+                "Постановление административной комиссии № @otm_post от @otm_data_post по делу об "
                 f"административном правонарушении, предусмотренном {article()}, в отношении "
                 f"{whom}, отмененное решением от @Data_ReshenRevision № @Nom_ReshenRevision, к "
                 "исполнению не обращать, а начатое исполнение прекратить.",
@@ -1053,8 +1053,8 @@ def decision(c, p, *, kind):
     else:
         if kind == "izm":
             blocks += [
-                body(review_decision("постановление административной комиссии № @post от "
-                                     "@data_post по настоящему делу")
+                body(review_decision("постановление административной комиссии № @otm_post от "
+                                     "@otm_data_post по настоящему делу")
                      + f"постановление изменено (пункт 2 части 1 статьи 30.7 {KOAP})."),
                 body("Содержание решения:"), body("@Soderg_ReshenRevision"),
                 body("Постановление излагается с учетом внесенных изменений."),

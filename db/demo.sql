@@ -1194,12 +1194,14 @@ INSERT INTO REG_POST (
     SOSTNARUSHEN,
     FAM, NAME, OTCH, SEX, DOLGNOST, TEL, INN, OGRN, IP_GISGMP, NAIMUR, ADRESSUR, KPP, RS, BANK, BIK, KS, OKATO_UL, OKPO, OKONH,
     DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, COMENT_NARUSH,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
     PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
   VALUES (
     57, 54, 15, 'ЗВО-0421', '2026-08-27', '2026-08-28', 7, 0, 7, 0, 4, '2026-09-16',
     '24.08.2026 юридическое лицо (управляющая организация) не обеспечило очистку контейнерной площадки и прилегающей территории многоквартирного дома по ул. Рождественская Набережная, 9 от крупногабаритного мусора.',
     'Литовченко', 'Денис', 'Александрович', 'М', 'директор', '8 (861) 274-19-33', '2308199875', '1132308007712', '22308199875230801001', 'ООО «Уют-Дом»', 'Краснодар г., Рождественская Набережная ул., д.9', '230801001', '40702810630000034190', 'Краснодарское отделение № 8619 ПАО Сбербанк', '040349602', '30101810100000000602', '03401000000', '18273645', '90200',
     '2026-09-16 12:15', 1, 1, 'Постановление', 'П-57', '2026-09-16', '2026-09-21', 0, 'Юридическое лицо является субъектом малого предпринимательства, административное правонарушение совершено впервые, угрозы причинения вреда не возникло (ст. 4.1.1 КоАП РФ)',
+    2, 1, 0,
     1, 1, 42, 1, 1, 1, 1, 1, 1);
 -- case 58, No. 55, legal entity: called to meeting 3, heard, fine 15000, notice with receipt, decision cancelled on review, case terminated
 INSERT INTO REG_POST (
@@ -1280,12 +1282,14 @@ INSERT INTO REG_POST (
     SOSTNARUSHEN,
     FAM, NAME, OTCH, SEX, DATA_ROJDEN, M_ROJDEN, NATIONALITY, ADRESSMG, ADRESSREG, DOMTEL, DOC, PASP_SERIA, PASP_NOMER, PASP_DVIDACH, PASP_VIDAN, MESTO_RAB, ADRESSMR, DOLGNOST, TEL, SEM, ZP, IGDV,
     DATA_RASS_PROT, PR_YAVKA_NARUSHIT, PR_RASS, VID_DOC, NOMER_POST, DATA_POST, DATA_VRUCH_POST, VID_NAKAZAN, COMENT_NARUSH, ID_SP_OBST_OTYAG,
+    ID_SP_KBK, ID_SP_POLUCHAT, PR_NEVZISK,
     PR_DOC_OPRED_IZV, PR_PRINT_OPRED_IZV, NOMER_IZV, PR_DOC_PROT_RASS, PR_PRINT_PROT_RASS, PR_DOC_POST, PR_PRINT_POST, P_PRN, P_PRN_IZV)
   VALUES (
     63, 60, 15, 'ЗВО-0418', '2026-08-21', '2026-08-24', 8, 2, 5, 0, 5, '2026-09-30',
     '19.08.2026 в 19:00 допустила выгул собаки крупной породы без намордника на детской площадке у дома № 324 по ул. Северной.',
     'Савицкая', 'Марина', 'Игоревна', 'Ж', '1994-08-19', 'гор. Краснодар', 1, 'Краснодар г., Северная ул., д.324, кв.44', 'Краснодар г., Северная ул., д.324, кв.44', '8 (861) 255-40-17', 1, '03 14', '903217', '2014-09-03', 'Отделом УФМС России по Краснодарскому краю в Западном округе гор. Краснодара', 'ГБУЗ «Детская краевая клиническая больница»', 'Краснодар г., Площадь Победы, д.1', 'медицинская сестра (отпуск по уходу за ребенком)', '+7 918 322-15-86', 1, 15000, 1,
     '2026-09-30 12:15', 1, 1, 'Постановление', 'П-63', '2026-09-30', '2026-09-30', 0, 'Совершение административного правонарушения женщиной, имеющей малолетнего ребенка; правонарушение совершено впервые', 4,
+    1, 1, 0,
     1, 1, 49, 1, 1, 1, 1, 1, 1);
 -- case 64, No. 61, natural person: called to meeting 5, heard, fine 3000, notice with receipt, decision cancelled on review, case passed on by jurisdiction
 INSERT INTO REG_POST (

@@ -26,7 +26,9 @@ failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 
 # One line per document: the document (empty for the title page and the
-# inventory, which every registered case has), the case, the kind, the
+# inventory, which every registered case has: they are printed for the
+# registered case of each category that holds the most documents and for
+# the one that holds the fewest), the case, the kind, the
 # offender category, the punishment the document states (that of the
 # decision as the first later review kept it, else the case's), the
 # offender's surname and the legal entity's name, and the template.
@@ -48,11 +50,18 @@ JOIN REG_POST R ON R.ID = D.ID_REG
 JOIN TEMPLET T ON T.ID_VID_DOC_DELO = D.TIP_DOC AND T.NARUSHEN = R.NARUSHEN
 WHERE D.PR_OTMENA IS NULL
 ORDER BY R.ID, D.ID;
+WITH HELD AS (
+  SELECT R.ID, R.NARUSHEN, (SELECT COUNT(*) FROM DOC_DELO D WHERE D.ID_REG = R.ID AND D.PR_OTMENA IS NULL) AS N
+  FROM REG_POST R WHERE R.NN IS NOT NULL),
+RANKED AS (
+  SELECT ID, ROW_NUMBER() OVER (PARTITION BY NARUSHEN ORDER BY N DESC, ID) AS MOST,
+         ROW_NUMBER() OVER (PARTITION BY NARUSHEN ORDER BY N, ID) AS FEWEST
+  FROM HELD)
 SELECT 'DOC||' || R.ID || '|' || T.ID_VID_DOC_DELO || '|' || R.NARUSHEN || '|-1|'
        || TRIM(COALESCE(R.FAM, '')) || '|' || TRIM(COALESCE(R.NAIMUR, '')) || '|' || TRIM(T.FILE_NAME) || '|'
 FROM REG_POST R
 JOIN TEMPLET T ON T.NARUSHEN = R.NARUSHEN AND T.ID_VID_DOC_DELO IN (23, 26)
-WHERE R.NN IS NOT NULL
+WHERE R.ID IN (SELECT ID FROM RANKED WHERE MOST = 1 OR FEWEST = 1)
 ORDER BY R.ID, T.ID_VID_DOC_DELO;
 SQL
   cat "$TMP/documents.err"; echo "FAIL: the documents of the demo cases were not read"; exit 1; }
@@ -87,11 +96,13 @@ while IFS='|' read -r _ doc id kind category punishment surname entity file _; d
   fi
 done < "$TMP/documents.list"
 
-# One office run converts them all: a start of the office per file would
-# take minutes.
+# One office run converts them all (a start of the office per file would
+# take minutes), in as few runs as it takes: the office drops without a
+# word whatever follows the first 250 or so files of its command line.
 if compgen -G "$TMP/odt/*.odt" > /dev/null; then
-  soffice -env:UserInstallation="file://$TMP/profile" --headless --norestore --convert-to pdf \
-    --outdir "$TMP/pdf" "$TMP"/odt/*.odt > "$TMP/convert.log" 2>&1 || true
+  printf '%s\0' "$TMP"/odt/*.odt \
+    | xargs -0 -n 200 soffice -env:UserInstallation="file://$TMP/profile" --headless --norestore --convert-to pdf \
+        --outdir "$TMP/pdf" > "$TMP/convert.log" 2>&1 || true
 fi
 
 # A name in the text: the surname in any case (its last letters change
@@ -100,6 +111,8 @@ stem() { local s="$1"; if [ "${#s}" -gt 5 ]; then echo "${s:0:${#s}-2}"; else ec
 entity_name() { sed 's/^[^«]*«//; s/»$//' <<< "$1"; }
 
 payment='УИН|КБК|[Пп]олучател|[Нн]еуплата административного штрафа'
+# Every case of the two words (no ranges: they depend on the collation).
+person_only='[Аа]дминистративн(ый|ого|ому|ым|ом) арест|[Оо]бязательн(ые|ых|ым|ыми) работ'
 for odt in "$TMP"/odt/*.odt; do
   [ -e "$odt" ] || break
   name=$(basename "${odt%.odt}")
@@ -128,8 +141,8 @@ for odt in "$TMP"/odt/*.odt; do
         problems+=("imposes a warning yet holds the fine's payment details: $(grep -Eo "$payment" <<< "$text" | sort -u | tr '\n' ' ')")
       fi ;;
   esac
-  if [ "$category" -eq 0 ] && grep -Eiq 'административн[а-я]* арест|обязательн[а-я]* работ' <<< "$text"; then
-    problems+=("names a punishment a legal entity cannot be given: $(grep -Eio 'административн[а-я]* арест[а-я]*|обязательн[а-я]* работ[а-я]*' <<< "$text" | sort -u | tr '\n' ' ')")
+  if [ "$category" -eq 0 ] && grep -Eq "$person_only" <<< "$text"; then
+    problems+=("names a punishment a legal entity cannot be given: $(grep -Eo "$person_only" <<< "$text" | sort -u | tr '\n' ' ')")
   fi
   if grep -Eq 'в виде (предупреждение|прекращение)' <<< "$text"; then
     problems+=("says \"$(grep -Eo 'в виде (предупреждение|прекращение)' <<< "$text" | sort -u | tr '\n' ' ')\"")

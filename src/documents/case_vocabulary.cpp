@@ -597,6 +597,10 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
         decided = QStringLiteral("прекратить производство по делу об административном правонарушении");
     else if (punished == wording::Transferred)
         decided = QStringLiteral("передать дело на рассмотрение по подведомственности");
+    // A decision imposing a punishment not chosen yet (a new hearing) leaves
+    // a line to write it on.
+    if (decided.isEmpty() && (m_kind == 8 || m_kind == 14 || m_kind == 16))
+        decided = QStringLiteral("________________");
     v.set(QStringLiteral("@vid_nakazan"), decided);
     // The identifier of the fine's charge, for a fine only.
     v.set(QStringLiteral("@UIN"), punished == wording::Fine ? text("UIN") : QString());
@@ -784,7 +788,12 @@ void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
     // The member's post and name, both in the genitive.
     const QString post = doc("OTVOD_DOLGNOST").trimmed(), nameRp = doc("OTVOD_FIO_RP");
     v.setComputed(QStringLiteral("@User_Otvod"), [post, nameRp] {
-        return text::joinNonEmpty({post.isEmpty() ? QString() : text::padeg::office(post, 2), nameRp}, QStringLiteral(", "));
+        QString postRp = post.isEmpty() ? QString() : text::padeg::office(post, 2);
+        // "члена административной комиссии Мельникова Д.О.": the post in
+        // running text, an abbreviation kept as written.
+        if (postRp.size() > 1 && !postRp.at(1).isUpper())
+            postRp = postRp.left(1).toLower() + postRp.mid(1);
+        return text::joinNonEmpty({postRp, nameRp}, QStringLiteral(" "));
     });
     v.set(QStringLiteral("@Soderg_Otvod"), doc("SODERG_OTVOD"));
     v.set(QStringLiteral("@Data_Zayavlen_Otvod"), dateTimeText(m_document.value(QStringLiteral("DATA_ZAYVLEN_OTVOD"))));
@@ -859,6 +868,11 @@ CommissionList CaseVocabulary::commission(const QString &chairman, const QString
         name = wording::signatureName(name);
     for (QString *name : {&c.chairman, &c.deputy, &c.secretary})
         *name = wording::signatureName(*name);
+    // Names in the text keep their initials on the line.
+    for (QString &name : c.namesGenitive)
+        name = wording::typeset(name);
+    for (QString *name : {&c.chairmanGenitive, &c.deputyGenitive, &c.secretaryGenitive})
+        *name = wording::typeset(*name);
     // A genitive chosen that the list lacks is added, so the list can show it.
     for (const QString *name : {&c.chairmanGenitive, &c.deputyGenitive, &c.secretaryGenitive})
         if (!name->isEmpty() && !c.namesGenitive.contains(*name))

@@ -293,10 +293,10 @@ TEST_F(CaseDocumentTest, VocabularyGivesTheCasesValuesInTheirGrammaticalForms)
     const CommissionList c = vocabulary.commission();
     // Signatures put the initials first; the text names members in the genitive.
     EXPECT_EQ(c.chairman, QStringLiteral("П.П. Председателев"));
-    EXPECT_EQ(c.secretaryGenitive, QStringLiteral("Секретаревой С.С."));
+    EXPECT_EQ(c.secretaryGenitive, QStringLiteral("Секретаревой\u00a0С.С."));
     const CommissionList chosen = vocabulary.commission(QStringLiteral("Выбор из списка"), QStringLiteral("Иванов И.И."));
     EXPECT_EQ(chosen.secretary, QStringLiteral("И.И. Иванов"));
-    EXPECT_EQ(chosen.secretaryGenitive, QStringLiteral("Иванова И.И."));
+    EXPECT_EQ(chosen.secretaryGenitive, QStringLiteral("Иванова\u00a0И.И."));
     // A member chosen on the page is named in the genitive as the directory has it.
     const CommissionList member = vocabulary.commission(QStringLiteral("Председателев Павел Павлович"));
     EXPECT_EQ(member.chairmanGenitive, c.chairmanGenitive);

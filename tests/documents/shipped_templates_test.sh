@@ -174,6 +174,23 @@ expect_refusal() {
 expect_refusal "a kind that is not printed" "печатная форма не предусмотрена" --print-document 10 --case 1
 expect_refusal "a missing case" "Дело не найдено!" --print-document 8 --case 999999
 expect_refusal "a missing kind" "Документ не найден!" --print-document 999 --case 1
+# A kind the case does not hold is refused, not printed half empty.
+expect_refusal "a kind the case does not hold" "нет документа «Определение о приводе" --print-document 6 --case 1
+# The output folder and the database are told in Russian before the office runs.
+if "$ZELVAR" --print-document 8 --case 1 --database "$TMP/demo.fdb" --out "$TMP/missing/d.odt" > "$TMP/folder.log" 2>&1; then
+  fail "a document was written into a folder that does not exist"
+elif ! grep -q "Папка для документа не существует: $TMP/missing" "$TMP/folder.log" || grep -q "\.part" "$TMP/folder.log"; then
+  fail "the missing folder was not told: $(cat "$TMP/folder.log")"
+else
+  passed=$((passed + 1))
+fi
+if "$ZELVAR" --print-document 8 --case 1 --database "$TMP/none.fdb" --out "$TMP/d.odt" > "$TMP/nodb.log" 2>&1; then
+  fail "a document was printed from a database that does not exist"
+elif ! grep -q "Файл базы данных не найден: $TMP/none.fdb" "$TMP/nodb.log"; then
+  fail "the missing database was not told: $(cat "$TMP/nodb.log")"
+else
+  passed=$((passed + 1))
+fi
 
 # Templates of the old word processor come through with their placeholders.
 printf '{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs28 Decision No @post of @dp@mes @year for @narushit_rp.\\par}\n' > "$TMP/old.rtf"

@@ -1866,7 +1866,7 @@ UPDATE REG_POST R SET UIN = (
          || (SELECT KOD FROM CHECK_DIGIT(LPAD(H.DEC_ST, 8, '0') || LPAD(CAST(R.ID AS VARCHAR(16)), 16, '0')))
   FROM HEXTOINT((SELECT VALUE_PARAM FROM PARAMS WHERE NAME = 'URN')) H)
 WHERE R.ID IN (1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 17, 19, 20, 22, 26, 29,
-                 42, 48, 50, 51, 58, 59, 60, 61, 64);
+                 42, 48, 50, 51, 57, 58, 59, 60, 61, 63, 64);
 
 /* ---------- Identifiers of the legal entities fined, as payers of the accruals, built the way the offender's card
    builds them: 2, the INN and the KPP (REG_POST.IP_GISGMP) ---------- */

@@ -4,8 +4,9 @@
 # office suite whose text names the case's offender, keeps no placeholder
 # and says nothing the case does not allow: no payment details in a
 # decision that imposes a warning, no arrest or compulsory works for a
-# legal entity, no "в виде предупреждение"/"в виде прекращение". A missing
-# template, case or kind ends the command with its message.
+# legal entity, no "в виде предупреждение"/"в виде прекращение"; a decision
+# names its punishment, and a fine's decision and receipt its identifier.
+# A missing template, case or kind ends the command with its message.
 set -euo pipefail
 ZELVAR="$1"
 DB_DIR="$2"
@@ -31,7 +32,8 @@ fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 # the one that holds the fewest), the case, the kind, the
 # offender category, the punishment the document states (that of the
 # decision as the first later review kept it, else the case's), the
-# offender's surname and the legal entity's name, and the template.
+# accrual's identifier, the offender's surname and the legal entity's
+# name, and the template.
 # Fields are joined by "|" and every value is trimmed, so that isql's
 # column padding does not reach the names.
 isql-fb -q -ch UTF8 -user SYSDBA "$TMP/demo.fdb" > "$TMP/documents.txt" 2> "$TMP/documents.err" <<'SQL' || {
@@ -43,7 +45,7 @@ SELECT 'DOC|' || D.ID || '|' || R.ID || '|' || D.TIP_DOC || '|' || R.NARUSHEN ||
                         THEN (SELECT FIRST 1 O.VID_NAKAZAN FROM DOC_DELO L JOIN OTMENA_POST O ON O.ID_DOC_DELO = L.ID
                               WHERE L.ID_REG = D.ID_REG AND L.ID > D.ID AND L.TIP_DOC IN (14, 15, 16, 17)
                               ORDER BY L.ID, O.ID)
-                        ELSE R.VID_NAKAZAN END, -1) || '|'
+                        ELSE R.VID_NAKAZAN END, -1) || '|' || TRIM(COALESCE(R.UIN, '')) || '|'
        || TRIM(COALESCE(R.FAM, '')) || '|' || TRIM(COALESCE(R.NAIMUR, '')) || '|' || TRIM(T.FILE_NAME) || '|'
 FROM DOC_DELO D
 JOIN REG_POST R ON R.ID = D.ID_REG
@@ -57,7 +59,7 @@ RANKED AS (
   SELECT ID, ROW_NUMBER() OVER (PARTITION BY NARUSHEN ORDER BY N DESC, ID) AS MOST,
          ROW_NUMBER() OVER (PARTITION BY NARUSHEN ORDER BY N, ID) AS FEWEST
   FROM HELD)
-SELECT 'DOC||' || R.ID || '|' || T.ID_VID_DOC_DELO || '|' || R.NARUSHEN || '|-1|'
+SELECT 'DOC||' || R.ID || '|' || T.ID_VID_DOC_DELO || '|' || R.NARUSHEN || '|-1|' || TRIM(COALESCE(R.UIN, '')) || '|'
        || TRIM(COALESCE(R.FAM, '')) || '|' || TRIM(COALESCE(R.NAIMUR, '')) || '|' || TRIM(T.FILE_NAME) || '|'
 FROM REG_POST R
 JOIN TEMPLET T ON T.NARUSHEN = R.NARUSHEN AND T.ID_VID_DOC_DELO IN (23, 26)
@@ -76,9 +78,9 @@ if grep -Eq -- '(^|[ ,])--document([ =<]|$)' <<< "$help"; then
   by_document=1
 fi
 
-declare -A case_of kind_of category_of punishment_of surname_of entity_of
+declare -A case_of kind_of category_of punishment_of uin_of surname_of entity_of
 declare -A printed
-while IFS='|' read -r _ doc id kind category punishment surname entity file _; do
+while IFS='|' read -r _ doc id kind category punishment uin surname entity file _; do
   if [ -n "$doc" ] && [ "$by_document" -eq 0 ]; then
     [ -z "${printed[$id.$kind]:-}" ] || continue
     printed[$id.$kind]=1
@@ -90,6 +92,7 @@ while IFS='|' read -r _ doc id kind category punishment surname entity file _; d
   fi
   if "$ZELVAR" "${args[@]}" --database "$TMP/demo.fdb" --out "$TMP/odt/$name.odt" > "$TMP/print.log" 2>&1; then
     case_of[$name]=$id; kind_of[$name]=$kind; category_of[$name]=$category; punishment_of[$name]=$punishment
+    uin_of[$name]=$uin
     surname_of[$name]=$surname; entity_of[$name]=$entity
   else
     fail "$file of case $id${doc:+ (document $doc)}: $(cat "$TMP/print.log")"
@@ -135,12 +138,24 @@ for odt in "$TMP"/odt/*.odt; do
       problems+=("does not name the offender (${surname:-?}${entity:+, $entity})")
     fi
   fi
+  punishment=${punishment_of[$name]}
   case "$kind" in
     8|14|16)
-      if [ "${punishment_of[$name]}" -eq 0 ] && grep -Eq "$payment" <<< "$text"; then
+      if [ "$punishment" -eq 0 ] && grep -Eq "$payment" <<< "$text"; then
         problems+=("imposes a warning yet holds the fine's payment details: $(grep -Eo "$payment" <<< "$text" | sort -u | tr '\n' ' ')")
       fi ;;
   esac
+  # A decision imposing a penalty names it, and a fine's decision and
+  # receipt carry the identifier it is paid under.
+  if [ "$kind" -eq 8 ]; then
+    if grep -Eq 'в виде _' <<< "$text" || ! grep -Eq 'предупреждени|штраф' <<< "$text"; then
+      problems+=("names no punishment")
+    fi
+  fi
+  if { [ "$kind" -eq 8 ] || [ "$kind" -eq 12 ]; } && [ "$punishment" -eq 1 ] && [ -n "${uin_of[$name]}" ] \
+     && ! grep -qF "${uin_of[$name]}" <<< "$text"; then
+    problems+=("lacks the fine's identifier ${uin_of[$name]}")
+  fi
   if [ "$category" -eq 0 ] && grep -Eq "$person_only" <<< "$text"; then
     problems+=("names a punishment a legal entity cannot be given: $(grep -Eo "$person_only" <<< "$text" | sort -u | tr '\n' ' ')")
   fi

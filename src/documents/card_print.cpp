@@ -27,6 +27,7 @@ const QString kFirstDate = QStringLiteral("Некорректный ввод д�
 const QString kSecondDate = QStringLiteral("Некорректный ввод даты или времени\r\n вызова нарушителя на рассмотрение дела!");
 const QString kTransferDate = QStringLiteral("Некорректный ввод даты определения о передаче по подведомственности!");
 const QString kLetterDate = QStringLiteral("Некорректный ввод даты сопроводительного письма!");
+const QString kNotFormed = QStringLiteral("Документ не сформирован. Сначала нажмите «Сформировать документ в дело».");
 const QString kChooseFromList = QStringLiteral("Выбор из списка");
 const QString kChooseFromDirectory = QStringLiteral("Выбор из справочника");
 
@@ -362,6 +363,7 @@ QString CardPrint::unknownExportModeMessage(const QString &value)
     return QStringLiteral("Неизвестное значение параметра Export_proc2: ") + value;
 }
 
+QString CardPrint::notFormedMessage() { return kNotFormed; }
 QString CardPrint::firstDateMessage() { return kFirstDate; }
 QString CardPrint::secondDateMessage() { return kSecondDate; }
 
@@ -401,7 +403,7 @@ CardOutcome CardPrint::prepare(int pageIndex, const QVariant &caseId, const QVar
             documentId = *found;
             if (isNull(documentId)) {
                 if (step.kind == Step::Document)
-                    return {};
+                    return say({kNotFormed, QStringLiteral("Предупреждение!"), CardMessage::Icon::Warning});
                 saveFirst = true;
             }
             break;
@@ -471,33 +473,62 @@ bool CardPrint::postCase(const QVariant &caseId)
     Dataset *record = m_dm.dataset(QStringLiteral("dReg_post"));
     if (!holdsCase(record, caseId))
         return true;  // not open on the card: the case is as stored
-    if (record->state() != Dataset::State::Edit && record->state() != Dataset::State::Insert && !record->edit())
+    const bool editing = record->state() == Dataset::State::Edit || record->state() == Dataset::State::Insert;
+    if (!editing && !record->edit())
         return false;
-    return record->post();
+    if (!record->post())
+        return false;
+    // The card goes on editing the case it has saved.
+    if (editing)
+        record->edit();
+    return true;
 }
 
 bool CardPrint::markPrinted(const QVariant &caseId, const QString &mark)
 {
     if (mark.isEmpty())
         return true;
-    UnitOfWork unit(m_dm, QStringLiteral("dReg_post"));
+    // Only the mark columns are named here: never a text of the caller.
+    static const QStringList kMarks{QStringLiteral("PR_PRINT_OPRED_IZV"), QStringLiteral("PR_PRINT_POST"),
+                                    QStringLiteral("PR_PRINT_PROT_RASS"), QStringLiteral("PR_PRINT_IZV_KVIT"),
+                                    QStringLiteral("PR_PRINT_DOC_SSP")};
+    if (!kMarks.contains(mark))
+        return false;
     Dataset *record = m_dm.dataset(QStringLiteral("dReg_post"));
-    if (holdsCase(record, caseId)) {
-        if (record->state() != Dataset::State::Edit && record->state() != Dataset::State::Insert && !record->edit())
-            return false;
-        if (!record->setValue(mark, 1) || !record->post())
-            return false;
-    } else {
-        // Only the mark columns are named here: never a text of the caller.
-        static const QStringList kMarks{QStringLiteral("PR_PRINT_OPRED_IZV"), QStringLiteral("PR_PRINT_POST"),
-                                        QStringLiteral("PR_PRINT_PROT_RASS"), QStringLiteral("PR_PRINT_IZV_KVIT"),
-                                        QStringLiteral("PR_PRINT_DOC_SSP")};
-        if (!kMarks.contains(mark))
-            return false;
+    if (!holdsCase(record, caseId) || record->state() == Dataset::State::Insert) {
+        UnitOfWork unit(m_dm, QStringLiteral("dReg_post"));
         if (!unit.exec(QStringLiteral("update REG_POST set %1 = 1 where ID = :ID").arg(mark), {{QStringLiteral("ID"), caseId}}))
             return false;
+        return unit.commit();
     }
-    return unit.commit();
+
+    // The card's record. Posting its edit would save whatever the user has
+    // typed so far and leave the card with no edit to store the rest in:
+    // the edit is set aside, the mark posted on the row as read, and the
+    // edit taken up again with the values the card had put into it.
+    const bool editing = record->state() == Dataset::State::Edit;
+    const int row = record->currentRow();
+    QList<QPair<int, QVariant>> typed;
+    if (editing) {
+        for (int field = 0; field < int(record->fields().size()); ++field)
+            if (record->isModified(row, field))
+                typed.append({field, record->value(row, field)});
+        record->cancel();
+    }
+    bool written = false;
+    {
+        UnitOfWork unit(m_dm, QStringLiteral("dReg_post"));
+        written = record->edit() && record->setValue(mark, 1) && record->post() && unit.commit();
+    }
+    if (!written)
+        record->cancel();  // a refused mark stays out of the card's edit
+    if (editing && record->edit()) {
+        const int markField = record->fieldIndex(mark);
+        for (const auto &[field, value] : std::as_const(typed))
+            if (field != markField || !written)
+                record->setValue(row, field, value);
+    }
+    return written;
 }
 
 std::optional<PrintArguments> CardPrint::storedArguments(TDM &dm, int kind, const QVariant &caseId, QString *error)

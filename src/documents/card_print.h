@@ -24,7 +24,7 @@ namespace zelvar::documents {
 struct CardStep
 {
     enum class Kind {
-        Document,        // the page's case document; missing: the command ends without a word
+        Document,        // the page's case document; missing: the user is told to form it first
         DocumentOrPost,  // missing: the case is saved and printed without the mark
         Date,            // name reads as a date
         DateTime,        // name as a date and second as a time
@@ -117,9 +117,12 @@ public:
     CardOutcome prepare(int page, const QVariant &caseId, const QVariantMap &values);
 
     // Saves what the user entered on the card: dReg_post posted when it
-    // holds the case.
+    // holds the case. A record the card was editing is put back into edit,
+    // so that what is typed afterwards is saved as well.
     bool postCase(const QVariant &caseId);
-    // Sets the printed mark of the case to 1 and commits it.
+    // Sets the printed mark of the case to 1 and commits it. The mark is
+    // written alone: an edit of the case open on the card stays open with
+    // every value the card has put into it, neither saved nor lost.
     bool markPrinted(const QVariant &caseId, const QString &mark);
 
     // The card arguments of a kind as its formed page stores them, so that
@@ -131,6 +134,8 @@ public:
     static std::optional<PrintArguments> storedArguments(TDM &dm, int kind, const QVariant &caseId, QString *error);
 
     static QString unknownExportModeMessage(const QString &value);
+    // "Печать" on a page whose document has not been formed yet.
+    static QString notFormedMessage();
     static QString firstDateMessage();
     static QString secondDateMessage();
 

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <zip.h>
@@ -89,6 +91,7 @@ WordSession::WordSession(TDM &dm, QObject *parent)
 WordSession::~WordSession()
 {
     QuitWord();
+    releaseQuitHold();
 }
 
 WordSession &WordSession::instance()
@@ -255,8 +258,7 @@ void WordSession::openInWordProcessor(const QString &path)
     m_editorStart.start();
 
     m_panel->showPanel();
-    if (TfMain *main = TfMain::instance())
-        main->HideMainForm();
+    hideMainWindow();
 }
 
 void WordSession::editorEnded()
@@ -274,10 +276,38 @@ void WordSession::editorEnded()
     m_lockWatch.start();
 }
 
+void WordSession::hideMainWindow()
+{
+    TfMain *main = TfMain::instance();
+    if (!main)
+        return;
+    // With the main window hidden, no window of the program is left that Qt
+    // counts as a main one: the case card and the boxes it asks belong to
+    // the main window, the panel is a tool window. A box without an owner
+    // (the data module's messages) closing then is the last window closed,
+    // and Qt sets about quitting by closing every window that lets itself
+    // be closed: the card first, with all that is typed in it. Until the
+    // main window is back nothing quits by its windows closing.
+    if (!m_quitOnLastWindowClosed) {
+        m_quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    main->HideMainForm();
+}
+
 void WordSession::showMainWindow()
 {
     if (TfMain *main = TfMain::instance())
         main->ShowMainForm();
+    releaseQuitHold();
+}
+
+void WordSession::releaseQuitHold()
+{
+    if (!m_quitOnLastWindowClosed)
+        return;
+    QGuiApplication::setQuitOnLastWindowClosed(*m_quitOnLastWindowClosed);
+    m_quitOnLastWindowClosed.reset();
 }
 
 void WordSession::cbeWordClick()
@@ -335,10 +365,23 @@ void WordSession::waeWordQuit()
     showMainWindow();
 }
 
+QString WordSession::noPrinterText()
+{
+    return QStringLiteral("Документ не напечатан: в системе не установлен ни один принтер.\n"
+                          "Установите принтер или напечатайте документ из текстового редактора.");
+}
+
 void WordSession::printDocument()
 {
     if (m_exchangeFile.isEmpty())
         return;
+    // The word processor prints without a word when there is nothing to
+    // print on.
+    const QStringList printers = m_printers ? m_printers() : QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty()) {
+        ui::dialogs().warning(m_panel.get(), noPrinterText(), kCaption);
+        return;
+    }
     // LibreOffice prints the file as last saved without showing it; another
     // program is just given the file, to print from there.
     const QStringList arguments = isLibreOffice() ? QStringList{QStringLiteral("-p"), m_exchangeFile} : QStringList{m_exchangeFile};

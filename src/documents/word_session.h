@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -84,6 +86,12 @@ public:
     QString exchangeFile() const { return m_exchangeFile; }
     Zelvar_Panel_User *panel() const { return m_panel.get(); }
 
+    // The printers the panel's "Печать" can print on; the system's unless
+    // set otherwise (tests).
+    using PrinterList = std::function<QStringList()>;
+    void setPrinters(PrinterList printers) { m_printers = std::move(printers); }
+    static QString noPrinterText();
+
     // How long a LibreOffice that was handed the file is given to open it
     // (its lock file to appear) before the session takes it as not shown.
     void setHandOverWait(std::chrono::milliseconds wait) { m_handOverWait = wait; }
@@ -102,7 +110,9 @@ private:
     // Opens the exchange file written at path in the word processor.
     void openInWordProcessor(const QString &path);
     void editorEnded();
+    void hideMainWindow();
     void showMainWindow();
+    void releaseQuitHold();
 
     TDM &m_dm;
     int m_tipDoc = 0;
@@ -117,6 +127,10 @@ private:
     bool m_lockSeen = false;
     QTimer m_lockWatch;
     std::unique_ptr<Zelvar_Panel_User> m_panel;
+    PrinterList m_printers;
+    // While the session keeps the main window hidden: whether the program
+    // quit when its last window closed before.
+    std::optional<bool> m_quitOnLastWindowClosed;
 };
 
 } // namespace zelvar::documents

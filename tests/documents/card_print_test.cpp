@@ -3,6 +3,7 @@
 // the scripted dialogs: every page's checks, request and mark, the order in
 // which a failure is told, and that a mark is written only for a document
 // that was shown.
+#include "app/tf_main.h"
 #include "cases/proceedings_page.h"
 #include "cases/proceedings_page_view.h"
 #include "cases/proceedings_tab.h"
@@ -14,6 +15,7 @@
 #include "documents/case_document.h"
 #include "documents/template_catalog.h"
 #include "documents/word_session.h"
+#include "documents/zelvar_panel_user.h"
 #include "support/case_card_runner.h"
 #include "support/data_module_fixture.h"
 #include "support/test_database.h"
@@ -23,14 +25,24 @@
 #include "documents/office_printer.h"
 #include "documents/oo_writer.h"
 #include "documents/print_recipes.h"
+#include "ui/dialogs.h"
 #include "ui/param_list.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -312,7 +324,7 @@ TEST_F(CardPrintTest, EveryPageAsksItsProcedureWithThePagesValuesAndRefusesEachB
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(CardPrintTest, WithoutItsDocumentAPageEndsQuietlyWhileDecisionsAndTheProtocolAreSavedAndPrintedUnmarked)
+TEST_F(CardPrintTest, WithoutItsDocumentAPageSaysToFormItWhileDecisionsAndTheProtocolAreSavedAndPrintedUnmarked)
 {
     const int caseId = makeCase({{"PR_HODAT", 1}});
     CardPrint print(*dm);
@@ -321,7 +333,10 @@ TEST_F(CardPrintTest, WithoutItsDocumentAPageEndsQuietlyWhileDecisionsAndTheProt
         QVariantMap values = goodValues(e.page);
         const CardOutcome outcome = print.prepare(e.page, caseId, values);
         if (!e.printsBeforeForming) {
-            EXPECT_EQ(outcome.kind, CardOutcome::Kind::Nothing) << outcome.message.text.toStdString();
+            ASSERT_EQ(outcome.kind, CardOutcome::Kind::Message);
+            EXPECT_EQ(outcome.message.text, CardPrint::notFormedMessage());
+            EXPECT_EQ(outcome.message.caption, QStringLiteral("Предупреждение!"));
+            EXPECT_EQ(outcome.message.icon, CardMessage::Icon::Warning);
             continue;
         }
         ASSERT_EQ(outcome.kind, CardOutcome::Kind::Print);
@@ -417,6 +432,12 @@ TEST_F(CardPrintTest, ADecisionPrintedBeforeItsDocumentIsFormedSavesTheCaseAndKe
     EXPECT_EQ(session->TIP_DOC(), 8);
     EXPECT_TRUE(session->isRunning());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    // The card goes on editing: what is set afterwards is saved as well.
+    ASSERT_EQ(record.state(), Dataset::State::Edit);
+    ASSERT_TRUE(record.setValue(QStringLiteral("NOMER_POST"), QStringLiteral("П-32")));
+    ASSERT_TRUE(record.post());
+    EXPECT_EQ(caseValue(caseId, "NOMER_POST").toString().trimmed(), QStringLiteral("П-32"));
 }
 
 TEST_F(CardPrintTest, TheMotionToPostponeMarksTheCallPrintedWhileThePostponementMarksNothing)
@@ -642,9 +663,277 @@ TEST_F(CardPrintTest, PrintOnTheProceedingsTabPrintsThePageShownWithWhatIsTypedT
         EXPECT_EQ(dialogs.started.size(), 1);
         EXPECT_EQ(session->TIP_DOC(), 0);
         EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
-        dialogs.answer(QMessageBox::Yes);  // leave without saving, if asked
+        dialogs.answer(QMessageBox::Ok);  // leave without saving
         card.reject();
     });
+}
+
+// ---- the card around a print ----
+
+// Types into the editor of a case column on a page, as the user does.
+void type(ProceedingsPageView &page, const QString &column, const QString &text)
+{
+    QWidget *editor = page.editor(column);
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(text);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(editor))
+        memo->setPlainText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(combo->findText(text));
+    else
+        ADD_FAILURE() << column.toStdString() << " has no editor on page " << page.page().index;
+}
+
+QString typed(ProceedingsPageView &page, const QString &column)
+{
+    auto *line = qobject_cast<QLineEdit *>(page.editor(column));
+    return line ? line->text() : QString();
+}
+
+// Chooses a page in the list of the proceedings tab, as the user does.
+void choosePage(ProceedingsTab &tab, int index)
+{
+    const auto &entries = proceedings::listEntries();
+    for (size_t row = 0; row < entries.size(); ++row)
+        if (entries[row].page == index)
+            tab.list()->setCurrentRow(int(row));
+    EXPECT_EQ(tab.currentPage(), index);
+}
+
+QAction *cardCommand(TfReg_Prot &card, const char *name)
+{
+    QAction *action = card.findChild<QAction *>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+class CardAroundAPrintTest : public CardPrintTest
+{
+protected:
+    // A registered case whose call to the hearing is formed, open in the case file.
+    int registeredCase(const QVariantMap &extra = {})
+    {
+        const int caseId = makeCase(extra);
+        insert(QStringLiteral("DOC_DELO"), {{"ID_REG", caseId}, {"TIP_DOC", 27}, {"ID_STATUS_DELO", 1}});
+        addDocument(caseId, 0);
+        openCase(caseId);
+        registerCardPrinting(*dm, *session);
+        return caseId;
+    }
+    // "Печать" of the call to the hearing on the card, which shows it.
+    void printCall(ProceedingsTab &tab)
+    {
+        choosePage(tab, 0);
+        tab.currentView()->params().setValue(QStringLiteral("T_Rass"), QStringLiteral("12:15"));
+        tab.printAction()->trigger();
+        ASSERT_EQ(dialogs.started.size(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+    QString fine(int caseId)
+    {
+        return stored(QStringLiteral("select cast(SUMM_SHTRAF as varchar(20)) from REG_POST where ID = :ID"), {{QStringLiteral("ID"), caseId}})
+            .toString();
+    }
+};
+
+TEST_F(CardPrintTest, APrintedMarkIsWrittenAloneAndTheCardsEditStaysOpenWithWhatItHolds)
+{
+    const int caseId = makeCase();
+    addDocument(caseId, 0);
+    openCase(caseId);
+    Dataset &record = ds(QStringLiteral("dReg_post"));
+    ASSERT_TRUE(record.edit());
+    ASSERT_TRUE(record.setValue(QStringLiteral("NOMER_POST"), QStringLiteral("П-5")));
+
+    ASSERT_TRUE(print(0, caseId, goodValues(0))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
+    EXPECT_TRUE(caseValue(caseId, "NOMER_POST").isNull()) << "the print saved what the user had not";
+    ASSERT_EQ(record.state(), Dataset::State::Edit);
+    EXPECT_EQ(record.value(QStringLiteral("NOMER_POST")).toString(), QStringLiteral("П-5"));
+    EXPECT_EQ(record.value(QStringLiteral("PR_PRINT_OPRED_IZV")).toInt(), 1);
+
+    // What is set after the print is saved with what was set before, and
+    // the mark is no change of another workstation to ask about.
+    ASSERT_TRUE(record.setValue(QStringLiteral("UIN"), QStringLiteral("0355")));
+    ASSERT_TRUE(record.post());
+    EXPECT_EQ(caseValue(caseId, "NOMER_POST").toString().trimmed(), QStringLiteral("П-5"));
+    EXPECT_EQ(caseValue(caseId, "UIN").toString().trimmed(), QStringLiteral("0355"));
+    EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    // An edit given up after a print leaves the record as stored, mark and all.
+    ASSERT_TRUE(record.edit());
+    ASSERT_TRUE(record.setValue(QStringLiteral("NOMER_POST"), QStringLiteral("П-6")));
+    ASSERT_TRUE(print(0, caseId, goodValues(0)));
+    EXPECT_EQ(record.value(QStringLiteral("NOMER_POST")).toString(), QStringLiteral("П-6"));
+    record.cancel();
+    EXPECT_EQ(record.value(QStringLiteral("NOMER_POST")).toString().trimmed(), QStringLiteral("П-5"));
+    EXPECT_EQ(record.value(QStringLiteral("PR_PRINT_OPRED_IZV")).toInt(), 1);
+    EXPECT_EQ(caseValue(caseId, "NOMER_POST").toString().trimmed(), QStringLiteral("П-5"));
+}
+
+TEST_F(CardPrintTest, PrintOfAPageWhoseDocumentIsNotFormedSaysSoAndShowsNothing)
+{
+    const int caseId = makeCase();
+    openCase(caseId);
+    EXPECT_FALSE(print(1, caseId, goodValues(1)));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Документ не сформирован. Сначала нажмите «Сформировать документ в дело»."));
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Warning);
+    EXPECT_TRUE(dialogs.started.isEmpty());
+    EXPECT_FALSE(session->isRunning());
+}
+
+TEST_F(CardAroundAPrintTest, WhatIsTypedOnTheCardBeforeAndAfterAPrintIsSavedByF2)
+{
+    const int caseId = registeredCase();
+    const int result = test::withCard(dialogs, [&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        choosePage(tab, 8);
+        type(*tab.currentView(), QStringLiteral("NOMER_POST"), QStringLiteral("П-8"));
+        printCall(tab);
+        EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
+
+        choosePage(tab, 8);
+        ProceedingsPageView &page = *tab.currentView();
+        EXPECT_EQ(typed(page, QStringLiteral("NOMER_POST")), QStringLiteral("П-8"));
+        type(page, QStringLiteral("VID_NAKAZAN"), QStringLiteral("Штраф"));
+        type(page, QStringLiteral("SUMM_SHTRAF"), QStringLiteral("1500"));
+        type(page, QStringLiteral("COMENT_NARUSH"), QStringLiteral("Шум после 23 часов"));
+        cardCommand(card, "actSave")->trigger();
+    });
+    EXPECT_EQ(result, QDialog::Accepted) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(caseValue(caseId, "NOMER_POST").toString().trimmed(), QStringLiteral("П-8"));
+    EXPECT_EQ(caseValue(caseId, "VID_NAKAZAN").toInt(), 1);
+    EXPECT_EQ(fine(caseId), QStringLiteral("1500.00"));
+    EXPECT_EQ(caseValue(caseId, "COMENT_NARUSH").toString(), QStringLiteral("Шум после 23 часов"));
+    EXPECT_EQ(caseValue(caseId, "PR_PRINT_OPRED_IZV").toInt(), 1);
+}
+
+TEST_F(CardAroundAPrintTest, AfterAPrintFormingTakesThePunishmentShownAndLeavingWithoutSavingAsks)
+{
+    const int article = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("ст. 3.1")}});
+    const int caseId = registeredCase({{"ID_SP_ST", article}, {"DATA_POST", QDate(2026, 9, 5)}});
+    const int result = test::withCard(dialogs, [&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        printCall(tab);
+
+        choosePage(tab, 8);
+        type(*tab.currentView(), QStringLiteral("VID_NAKAZAN"), QStringLiteral("Штраф"));
+        type(*tab.currentView(), QStringLiteral("SUMM_SHTRAF"), QStringLiteral("700"));
+        dialogs.clear();
+        tab.createAction()->trigger();
+        EXPECT_TRUE(tab.isFormed(8)) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("Не выбран вид наказания!")));
+
+        // Typed after the print and the forming: the way out without saving asks.
+        type(*tab.currentView(), QStringLiteral("NOMER_POST"), QStringLiteral("П-9"));
+        const QString question = QStringLiteral("Вы действительно хотите выйти без сохранения?");
+        dialogs.clear();
+        dialogs.answer(QMessageBox::Cancel);
+        cardCommand(card, "actExit")->trigger();
+        EXPECT_EQ(dialogs.texts(), QStringList{question});
+        EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+        EXPECT_EQ(typed(*tab.currentView(), QStringLiteral("NOMER_POST")), QStringLiteral("П-9"));
+
+        dialogs.clear();
+        dialogs.answer(QMessageBox::Ok);
+        cardCommand(card, "actExit")->trigger();
+        EXPECT_EQ(dialogs.texts(), QStringList{question});
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(caseValue(caseId, "VID_NAKAZAN").toInt(), 1);
+    EXPECT_EQ(fine(caseId), QStringLiteral("700.00"));
+    EXPECT_TRUE(caseValue(caseId, "NOMER_POST").isNull());
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG = :ID and TIP_DOC = 8"), {{QStringLiteral("ID"), caseId}}).toInt(), 1);
+}
+
+// The main window hidden by the print, a box without an owner (the data
+// module's) closing is the last window of the program closed: Qt would
+// quit, closing every window it can, the card first.
+TEST_F(CardAroundAPrintTest, AMessageWithoutAnOwnerWhileThePrintHidesTheMainWindowLeavesTheCardOpen)
+{
+    const int article = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("ст. 3.2")}});
+    registeredCase({{"ID_SP_ST", article}, {"DATA_POST", QDate(2026, 9, 5)}});
+    TfMain main;
+    main.show();
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    test::withCard(dialogs, [&] { return TfReg_Prot::Edit_Doc(*dm, &main); }, [&](TfReg_Prot &card) {
+        // Over the main window, as the case file shows it.
+        card.setWindowModality(Qt::ApplicationModal);
+        card.show();
+        card.showTab(2);
+        ProceedingsTab &tab = *card.proceedings();
+        printCall(tab);
+        ASSERT_TRUE(main.isHidden());
+        ASSERT_TRUE(session->panel()->isVisible());
+
+        choosePage(tab, 8);
+        type(*tab.currentView(), QStringLiteral("NOMER_POST"), QStringLiteral("П-8"));
+        // "Сформировать документ в дело" without a punishment, in the
+        // program's event loop: a real box, answered with Return.
+        dialogs.clear();
+        QString told;
+        QTimer::singleShot(0, [&] {
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                told = box->text();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(box, &press);
+            });
+            answer.start(10);
+            ui::Dialogs *scripted = ui::setDialogs(nullptr);
+            tab.createAction()->trigger();
+            ui::setDialogs(scripted);
+            answer.stop();
+            // What the box's closing set off has its turn first.
+            QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
+        });
+        EXPECT_EQ(QApplication::exec(), 7) << "the program quit";
+        EXPECT_EQ(told, QStringLiteral("Не выбран вид наказания!"));
+        // Nothing tried to close the card (which would have asked whether
+        // to leave without saving).
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+        EXPECT_EQ(typed(*tab.currentView(), QStringLiteral("NOMER_POST")), QStringLiteral("П-8"));
+
+        // The session's end brings the main window back, and the program
+        // ends by its windows again.
+        session->panel()->exitButton()->click();
+        EXPECT_FALSE(main.isHidden());
+        EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+        dialogs.answer(QMessageBox::Ok);
+        card.reject();
+    });
+}
+
+TEST_F(CardPrintTest, ThePanelsPrintWithoutAPrinterSaysSoAndWithOneHandsTheDocumentOver)
+{
+    const int caseId = makeCase();
+    addDocument(caseId, 0);
+    openCase(caseId);
+    ASSERT_TRUE(print(0, caseId, goodValues(0))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const QString exchange = session->exchangeFile();
+
+    session->setPrinters([] { return QStringList(); });
+    session->panel()->printButton()->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, WordSession::noPrinterText());
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Административная комиссия"));
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.started.size(), 1);  // only the word processor that shows it
+
+    session->setPrinters([] { return QStringList{QStringLiteral("Канцелярия")}; });
+    dialogs.clear();
+    session->panel()->printButton()->click();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.started.value(1), QStringLiteral("sh ") + exchange);
+    EXPECT_TRUE(session->isRunning());
 }
 
 } // namespace

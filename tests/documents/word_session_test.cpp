@@ -197,6 +197,8 @@ protected:
         session = std::make_unique<WordSession>(*dm);
         // The scripted word processor ends for good when told to.
         session->setHandOverWait(std::chrono::milliseconds(0));
+        // An office printer, whatever the machine running the tests has.
+        session->setPrinters([] { return QStringList{QStringLiteral("Канцелярия")}; });
     }
     void TearDown() override
     {

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zelvar::documents {
 
 namespace {
@@ -345,6 +347,13 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
         RecipeValues values(*recipe, vocabulary, request.kind, request.card, request.kept);
         prepared.values = values.build(&prepared.kept);
         prepared.underlined = vocabulary.underlinedBookmarks();
+        // A template that words the offender itself (the shipped ones)
+        // holds none of the alternatives and has nothing to underline; one
+        // that holds some is told of those it lacks.
+        const QStringList present = prepared.document->bookmarks();
+        if (std::none_of(prepared.underlined.cbegin(), prepared.underlined.cend(),
+                         [&present](const QString &b) { return present.contains(b); }))
+            prepared.underlined.clear();
         return prepared;
     } catch (const DocumentError &e) {
         return failed(Failure::Render, e.message());

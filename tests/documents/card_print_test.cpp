@@ -141,6 +141,9 @@ protected:
         const QDir shipped(QStringLiteral(ZELVAR_TEMPLATES_DIR));
         for (const QString &file : shipped.entryList({QStringLiteral("*.odt")}, QDir::Files))
             QFile::copy(shipped.filePath(file), templates + QLatin1Char('/') + file);
+        // The commission the documents name: printing refuses without one.
+        insert(QStringLiteral("SP_ADMK"), {{"FAM_AK", QStringLiteral("Гречко")}, {"NAME_AK", QStringLiteral("Анна")},
+                                           {"OTCH_AK", QStringLiteral("Викторовна")}, {"DOLGN", 1}});
         setParam(QStringLiteral("Export_proc2"), QStringLiteral("0"));
         session = std::make_unique<WordSession>(*dm);
         session->setHandOverWait(std::chrono::milliseconds(0));
@@ -497,8 +500,9 @@ TEST_F(CardPrintTest, InOfficeSuiteModeThePagesPrintThroughTheOfficeWhileTheCall
         SCOPED_TRACE(c.page);
         test::TestOffice::closeAll();
         EXPECT_TRUE(print(c.page, caseId, goodValues(c.page))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-        if (c.mark)
+        if (c.mark) {
             EXPECT_EQ(caseValue(caseId, c.mark).toInt(), 1);
+        }
         const QStringList texts = test::TestOffice::documentTexts();
         ASSERT_EQ(texts.size(), 1);
         EXPECT_TRUE(texts[0].contains(QString::fromUtf8(c.shown))) << texts[0].toStdString();
@@ -537,7 +541,6 @@ TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
     writer.setConnect(true);
     ASSERT_TRUE(writer.Connect()) << writer.connectError().toStdString();
     int compared = 0;
-    int missingAlternatives = 0;
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         PrintRequest request;
@@ -547,13 +550,6 @@ TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
         const std::unique_ptr<DocumentFile> engine = printer.render(request);
         if (!engine)
             continue;  // no template for the category: both paths say so alike
-        // a decision's alternative its template lacks is told, once each
-        if (printRecipe(kind)->missingBookmarksTold) {
-            const QStringList present = DocumentFile::open(printer.templateFile())->bookmarks();
-            for (int i = 1; i <= 5; ++i)
-                if (!present.contains(QStringLiteral("gr%1").arg(i)))
-                    ++missingAlternatives;
-        }
         OfficePrinter office(*dm, writer);
         ASSERT_TRUE(office.print(request)) << office.error().toStdString();
         const QString copy = localFolder + QStringLiteral("/office_%1.odt").arg(kind);
@@ -566,8 +562,9 @@ TEST_F(CardPrintTest, TheOfficeFillsEveryPrintedKindAsTheWordProcessorPathDoes)
         ++compared;
     }
     EXPECT_GT(compared, 10);
-    // the termination of execution, whose template has none, skips them unsaid
-    EXPECT_EQ(dialogs.texts(), QStringList(missingAlternatives, QStringLiteral("Такой метки нет")));
+    // The shipped templates word the offender themselves: no alternative
+    // to underline, none told missing.
+    EXPECT_EQ(dialogs.texts(), QStringList());
 }
 
 class MissingOfficeCardTest : public CardPrintTest
@@ -631,7 +628,10 @@ TEST_F(CardPrintTest, ADocumentPrintedOutsideTheCardTakesTheValuesItsFormedPageS
     EXPECT_EQ(error, QStringLiteral("Дело не найдено!"));
 
     CaseDocument document(*dm);
-    EXPECT_NE(document.fill(caseId, 1), nullptr) << document.error().toStdString();
+    EXPECT_NE(document.fill(caseId, 23), nullptr) << document.error().toStdString();
+    // A document the case does not hold is refused rather than filled.
+    EXPECT_EQ(document.fill(caseId, 1), nullptr);
+    EXPECT_TRUE(document.error().contains(QStringLiteral("нет документа «Определение об истребовании"))) << document.error().toStdString();
     EXPECT_EQ(document.fill(caseId, 22), nullptr);
     EXPECT_EQ(document.error(), TemplateCatalog::fileNotFoundMessage(QStringLiteral("opred_otlogen_fl.odt")));
 }

@@ -62,6 +62,9 @@ protected:
         writeTemplate("post_nakaz_fl.odt", "Постановление по делу @NN от @dp@mes @year");
         writeTemplate("izv_kvit_fl.odt", "Извещение и квитанция: @narushit");
         writeTemplate("sopr_fssp_fl.odt", "В @Naim_SSP по постановлению @Nomer_Post");
+        // The commission the documents name: printing refuses without one.
+        insert(QStringLiteral("SP_ADMK"), {{"FAM_AK", QStringLiteral("Гречко")}, {"NAME_AK", QStringLiteral("Анна")},
+                                           {"OTCH_AK", QStringLiteral("Викторовна")}, {"DOLGN", 1}});
         setParam(QStringLiteral("Export_proc2"), QStringLiteral("0"));
         office = insert(QStringLiteral("SP_SSP"), {{"NAIM_SSP", QStringLiteral("Западный отдел судебных приставов")}});
         list().setParam(QStringLiteral("CNT_GRID"), 500);
@@ -363,11 +366,9 @@ TEST_F(CaseFilePrintTest, TheOfficeSuitePrintsEachDocumentAndThenSetsItsFlags)
         EXPECT_TRUE(texts[0].startsWith(shown)) << texts[0].toStdString() << " / " << shown.toStdString();
         EXPECT_FALSE(texts[0].contains(QLatin1Char('@'))) << texts[0].toStdString();
     }
-    // These templates have no bookmarks: the alternatives of the decision
-    // for a woman ("gr_ka1" ... "gr_ka5") are each told missing, and the
-    // document still shown; the letter's are skipped, as the word processor
-    // skips them.
-    EXPECT_EQ(dialogs.texts(), QStringList(5, QStringLiteral("Такой метки нет")));
+    // These templates hold none of the alternatives to underline: they word
+    // the offender themselves, and nothing is told missing.
+    EXPECT_EQ(dialogs.texts(), QStringList());
     for (const auto &shown : dialogs.shown()) {
         EXPECT_EQ(shown.icon, ui::Dialogs::Icon::Warning);
         EXPECT_TRUE(shown.caption.isEmpty());

@@ -77,27 +77,57 @@ help=$("$ZELVAR" --help 2>/dev/null || true)
 if grep -Eq -- '(^|[ ,])--document([ =<]|$)' <<< "$help"; then
   by_document=1
 fi
+declare -A seen
+: > "$TMP/jobs.list"
+while IFS='|' read -r _ doc id kind rest; do
+  if [ -n "$doc" ] && [ "$by_document" -eq 0 ]; then
+    [ -z "${seen[$id.$kind]:-}" ] || continue
+    seen[$id.$kind]=1
+  fi
+  echo "DOC|$doc|$id|$kind|$rest" >> "$TMP/jobs.list"
+done < "$TMP/documents.list"
+
+# Every print starts the program anew, which takes a second or more: the
+# prints share the processors, each worker with its own copy of the
+# database, as the embedded server gives a database to one process at a
+# time. A worker writes what it printed and what was refused.
+print_share() {
+  local worker="$1" workers="$2" db="$TMP/demo.$1.fdb"
+  cp "$TMP/demo.fdb" "$db"
+  awk -v w="$worker" -v n="$workers" '(NR - 1) % n == w' "$TMP/jobs.list" |
+  while IFS='|' read -r _ doc id kind category punishment uin surname entity file _; do
+    local name="case${id}_${doc:+doc${doc}_}${file%.*}"
+    local args=(--print-document "$kind" --case "$id")
+    if [ -n "$doc" ] && [ "$by_document" -eq 1 ]; then
+      args+=(--document "$doc")
+    fi
+    if "$ZELVAR" "${args[@]}" --database "$db" --out "$TMP/odt/$name.odt" > "$TMP/print.$worker.log" 2>&1; then
+      echo "$name|$id|$kind|$category|$punishment|$uin|$surname|$entity|" >> "$TMP/printed.$worker"
+    else
+      echo "$file of case $id${doc:+ (document $doc)}: $(tr '\n' ' ' < "$TMP/print.$worker.log")" >> "$TMP/refused.$worker"
+    fi
+  done
+}
+workers=$(nproc 2> /dev/null || echo 1)
+[ "$workers" -le 4 ] || workers=4
+for ((worker = 0; worker < workers; worker++)); do
+  : > "$TMP/printed.$worker"
+  : > "$TMP/refused.$worker"
+  print_share "$worker" "$workers" &
+done
+wait
 
 declare -A case_of kind_of category_of punishment_of uin_of surname_of entity_of
-declare -A printed
-while IFS='|' read -r _ doc id kind category punishment uin surname entity file _; do
-  if [ -n "$doc" ] && [ "$by_document" -eq 0 ]; then
-    [ -z "${printed[$id.$kind]:-}" ] || continue
-    printed[$id.$kind]=1
-  fi
-  name="case${id}_${doc:+doc${doc}_}${file%.*}"
-  args=(--print-document "$kind" --case "$id")
-  if [ -n "$doc" ] && [ "$by_document" -eq 1 ]; then
-    args+=(--document "$doc")
-  fi
-  if "$ZELVAR" "${args[@]}" --database "$TMP/demo.fdb" --out "$TMP/odt/$name.odt" > "$TMP/print.log" 2>&1; then
-    case_of[$name]=$id; kind_of[$name]=$kind; category_of[$name]=$category; punishment_of[$name]=$punishment
-    uin_of[$name]=$uin
-    surname_of[$name]=$surname; entity_of[$name]=$entity
-  else
-    fail "$file of case $id${doc:+ (document $doc)}: $(cat "$TMP/print.log")"
-  fi
-done < "$TMP/documents.list"
+while IFS='|' read -r name id kind category punishment uin surname entity _; do
+  case_of[$name]=$id; kind_of[$name]=$kind; category_of[$name]=$category; punishment_of[$name]=$punishment
+  uin_of[$name]=$uin; surname_of[$name]=$surname; entity_of[$name]=$entity
+done < <(cat "$TMP"/printed.*)
+while IFS= read -r refusal; do
+  fail "$refusal"
+done < <(cat "$TMP"/refused.*)
+done_count=$(cat "$TMP"/printed.* "$TMP"/refused.* | wc -l)
+jobs_count=$(wc -l < "$TMP/jobs.list")
+[ "$done_count" -eq "$jobs_count" ] || fail "$((jobs_count - done_count)) of $jobs_count documents were neither printed nor refused"
 
 # One office run converts them all (a start of the office per file would
 # take minutes), in as few runs as it takes: the office drops without a
@@ -116,9 +146,9 @@ entity_name() { sed 's/^[^«]*«//; s/»$//' <<< "$1"; }
 payment='УИН|КБК|[Пп]олучател|[Нн]еуплата административного штрафа'
 # Every case of the two words (no ranges: they depend on the collation).
 person_only='[Аа]дминистративн(ый|ого|ому|ым|ом) арест|[Оо]бязательн(ые|ых|ым|ыми) работ'
-for odt in "$TMP"/odt/*.odt; do
-  [ -e "$odt" ] || break
-  name=$(basename "${odt%.odt}")
+mapfile -t names < <(printf '%s\n' "${!case_of[@]}" | sort)
+for name in "${names[@]}"; do
+  [ -n "$name" ] || continue
   pdf="$TMP/pdf/$name.pdf"
   if [ ! -s "$pdf" ]; then fail "$name.odt did not convert to PDF"; continue; fi
   # The text in reading order on one line, so that a phrase broken over

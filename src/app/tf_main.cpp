@@ -6,6 +6,7 @@
 #include "app/window_catalog.h"
 #include "data/application_title.h"
 #include "data/data_module.h"
+#include "data/database_creator.h"
 #include "data/database_error.h"
 #include "base/ini_file.h"
 #include "ui/dialogs.h"
@@ -43,7 +44,7 @@ TfMain *TfMain::s_instance = nullptr;
 
 namespace {
 
-const QString kVersionText = QStringLiteral("Version 2.3.0");
+const QString kVersionText = QStringLiteral("Версия ") + QString::fromLatin1(DatabaseCreator::kSchemaVersion);
 // What a window manager adds around a window: borders and the title bar.
 constexpr QSize kFrameRoom(16, 40);
 

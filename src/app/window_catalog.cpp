@@ -19,7 +19,7 @@ const Row kWindows[] = {
     {"TfSpisok_Komiss", "Список заседаний административной комиссии", K::Modal},
     {"TfTemplet", "Список шаблонов выходных документов", K::Modal},
     {"TfParams", "Параметры программы", K::Child},
-    {"TfStructura", "Отвесттвенные и исполнители по подразделениям", K::Child},
+    {"TfStructura", "Ответственные и исполнители по подразделениям", K::Child},
     {"TfAdress", "Адресный реестр", K::Child},
     {"TfSpisok", "Картотека дел", K::Child},
     {"TfSpisok_All_Prot", "Общий список", K::Child},

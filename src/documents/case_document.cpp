@@ -121,35 +121,15 @@ bool CaseDocument::write(const QVariant &caseId, int kind, const QString &path)
     const QString own = document->format() == DocumentFormat::Docx      ? QStringLiteral("docx")
                         : document->format() == DocumentFormat::FlatOdt ? QStringLiteral("fodt")
                                                                         : QStringLiteral("odt");
-    try {
-        // Written beside the target and moved over it whole, so that a
-        // failed write leaves the file that was there.
-        const QString part = path + QStringLiteral(".part");
-        QFile::remove(part);
-        if (wanted == own) {
-            document->saveAs(part);
-            return moveOver(part, path);
-        }
-        // Another format: the office suite converts the filled document.
-        QTemporaryDir work;
-        if (!work.isValid()) {
-            m_error = QStringLiteral("Не удалось создать временный каталог: ") + work.errorString();
-            return false;
-        }
-        const QString filled = QDir(work.path()).filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') + own);
-        document->saveAs(filled);
-        const QStringList written = OfficeConvert::convert({filled}, wanted, work.path() + QStringLiteral("/out"), &m_error);
-        if (written.isEmpty())
-            return false;
-        if (!QFile::copy(written.first(), part)) {
+    return writeAs(path, own, [this, &document, &path](const QString &file) {
+        try {
+            document->saveAs(file);
+            return true;
+        } catch (const DocumentError &) {
             m_error = QStringLiteral("Не удалось записать файл ") + path;
             return false;
         }
-        return moveOver(part, path);
-    } catch (const DocumentError &) {
-        m_error = QStringLiteral("Не удалось записать файл ") + path;
-    }
-    return false;
+    });
 }
 
 bool CaseDocument::writeStoredCopy(const QString &path)
@@ -162,31 +142,33 @@ bool CaseDocument::writeStoredCopy(const QString &path)
         return false;
     }
     m_fromStoredCopy = true;
-    const QString own = WordSession::savedCopySuffix(*copy).mid(1);
-    const QString wanted = suffixOf(path);
+    return writeAs(path, WordSession::savedCopySuffix(*copy).mid(1), [this, &copy, &path](const QString &file) {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly) && out.write(*copy) == copy->size() && out.flush())
+            return true;
+        m_error = QStringLiteral("Не удалось записать файл ") + path;
+        return false;
+    });
+}
+
+bool CaseDocument::writeAs(const QString &path, const QString &own, const std::function<bool(const QString &)> &save)
+{
+    // Written beside the target and moved over it whole, so that a failed
+    // write leaves the file that was there.
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
-    auto writeTo = [this](const QString &file, const QByteArray &bytes) {
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush())
-            return true;
-        m_error = QStringLiteral("Не удалось записать файл ") + file;
-        return false;
-    };
-    if (wanted == own) {
-        if (!writeTo(part, *copy))
-            return false;
-        return moveOver(part, path);
-    }
+    if (suffixOf(path) == own)
+        return save(part) && moveOver(part, path);
+    // Another format: the office suite converts the written file.
     QTemporaryDir work;
     if (!work.isValid()) {
         m_error = QStringLiteral("Не удалось создать временный каталог: ") + work.errorString();
         return false;
     }
-    const QString stored = QDir(work.path()).filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') + own);
-    if (!writeTo(stored, *copy))
+    const QString source = QDir(work.path()).filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') + own);
+    if (!save(source))
         return false;
-    const QStringList written = OfficeConvert::convert({stored}, wanted, work.path() + QStringLiteral("/out"), &m_error);
+    const QStringList written = OfficeConvert::convert({source}, suffixOf(path), work.path() + QStringLiteral("/out"), &m_error);
     if (written.isEmpty())
         return false;
     if (!QFile::copy(written.first(), part)) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace zelvar {
@@ -46,6 +47,10 @@ private:
     // inventory belong to every case).
     bool checkHeld(const QVariant &caseId, int kind);
     bool writeStoredCopy(const QString &path);
+    // Writes path through save, which writes a file of the format own:
+    // directly when path wants that format, else converted by the office
+    // suite. False (error set) when it cannot.
+    bool writeAs(const QString &path, const QString &own, const std::function<bool(const QString &)> &save);
 
     // Moves the finished file over the target; false (error set) when it
     // cannot.

@@ -81,7 +81,7 @@ TfStructura::TfStructura(Mode mode, QWidget *parent)
                      reference::structureIcon, new StructuraTree(this))
 {
     s_instance = this;
-    setWindowTitle(QStringLiteral("Отвесттвенные и исполнители по подразделениям"));
+    setWindowTitle(QStringLiteral("Ответственные и исполнители по подразделениям"));
     m_dataset = TDM::instance()->dataset(QStringLiteral("dSpisok_Structura"));
 
     // Units stay at the top; persons may be dragged under another node.

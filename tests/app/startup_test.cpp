@@ -95,7 +95,7 @@ TEST(Startup, FirstStartCreatesAnEmbeddedDatabaseAndOpens)
         EXPECT_TRUE(startup.dataModule()->isConnected());
         ASSERT_NE(startup.mainWindow(), nullptr);
         EXPECT_TRUE(startup.mainWindow()->isVisible());
-        EXPECT_EQ(startup.mainWindow()->statusText(0), QStringLiteral("Version 2.3.0"));
+        EXPECT_EQ(startup.mainWindow()->statusText(0), QStringLiteral("Версия 2.3.0"));
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
         // a working, empty register
         EXPECT_TRUE(startup.dataModule()->dataset(QStringLiteral("dSpisok_Reg_Post"))->isOpen());

@@ -357,6 +357,25 @@ TEST_F(CaseDocumentTest, FillsTheTemplateOfTheKindAndCategoryAndTellsWhatIsMissi
     EXPECT_EQ(DocumentFile::open(localFolder + QStringLiteral("/out.odt"))->text(), filled->text());
 }
 
+// A document saved into the case (corrected in the word processor) is
+// written as it was saved, not filled again from the template.
+TEST_F(CaseDocumentTest, ADocumentSavedIntoTheCaseIsWrittenAsSaved)
+{
+    const int id = makeCase();
+    const QString saved = localFolder + QStringLiteral("/saved.odt");
+    test::writeDocument(DocKind::Odt, saved, para("Постановление с исправлением, внесенным при печати"));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QVariant document = stored(QStringLiteral("select ID from DOC_DELO where ID_REG = :ID and TIP_DOC = 8"), {{"ID", id}});
+    ASSERT_TRUE(dm->execWriteStreamed(QStringLiteral("test"), QStringLiteral("update DOC_DELO set \"FILE\" = :CONTENT where ID = :ID"),
+                                      {{QStringLiteral("ID"), document}}, QStringLiteral("CONTENT"), file));
+    CaseDocument writer(*dm);
+    const QString out = localFolder + QStringLiteral("/reprint.odt");
+    ASSERT_TRUE(writer.write(id, 8, out)) << writer.error().toStdString();
+    EXPECT_TRUE(writer.fromStoredCopy());
+    EXPECT_EQ(DocumentFile::open(out)->text(), QStringLiteral("Постановление с исправлением, внесенным при печати"));
+}
+
 // Every placeholder of every shipped template is one its kind's recipe
 // replaces (or a table's marker): a template and its recipe that drift
 // apart leave "@..." in the secretary's document.

@@ -60,7 +60,7 @@ TEST_F(StructuraTest, UnitsAndPersonsArePlacedMovedAndDeletedThroughTheProcedure
         ds(QString::fromLatin1(name)).refresh();
 
     TfStructura tree(TfFormStyle::Mode::Ordinary);
-    EXPECT_EQ(tree.windowTitle(), QStringLiteral("Отвесттвенные и исполнители по подразделениям"));
+    EXPECT_EQ(tree.windowTitle(), QStringLiteral("Ответственные и исполнители по подразделениям"));
     EXPECT_FALSE(tree.chooseAction()->isEnabled());
 
     // A unit goes to the top, whatever node is selected.

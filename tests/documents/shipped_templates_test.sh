@@ -4,8 +4,9 @@
 # office suite whose text names the case's offender, keeps no placeholder
 # and says nothing the case does not allow: no payment details in a
 # decision that imposes a warning, no arrest or compulsory works for a
-# legal entity, no "в виде предупреждение"/"в виде прекращение"; a decision
-# names its punishment, and a fine's decision and receipt its identifier.
+# legal entity, no "в виде предупреждение"/"в виде прекращение", no sum
+# without its amount; a decision names its punishment, and a fine's
+# decision and receipt its identifier.
 # A missing template, case or kind ends the command with its message.
 set -euo pipefail
 ZELVAR="$1"
@@ -188,6 +189,9 @@ for name in "${names[@]}"; do
   fi
   if [ "$category" -eq 0 ] && grep -Eq "$person_only" <<< "$text"; then
     problems+=("names a punishment a legal entity cannot be given: $(grep -Eo "$person_only" <<< "$text" | sort -u | tr '\n' ' ')")
+  fi
+  if grep -Eq 'в размере ?(руб|_|\.|,)' <<< "$text"; then
+    problems+=("names a sum without its amount: $(grep -Eo '.{0,40}в размере ?(руб|_|\.|,)' <<< "$text" | sort -u | tr '\n' ' ')")
   fi
   if grep -Eq 'в виде (предупреждение|прекращение)' <<< "$text"; then
     problems+=("says \"$(grep -Eo 'в виде (предупреждение|прекращение)' <<< "$text" | sort -u | tr '\n' ' ')\"")

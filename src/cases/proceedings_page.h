@@ -162,6 +162,7 @@ struct PageField
         Memo,          // a page value (name) in a memo
         CaseText,      // the case column name, as its editor
         CaseMemo,
+        Circumstances, // COMENT_NARUSH with the pick of ID_SP_OBST_OTYAG
         CaseDate,
         DecisionDate,  // DATA_POST with "Дублировать дату рассмотрения протокола"
         CaseDateTime,

@@ -17,6 +17,7 @@
 #include "ui/param_list.h"
 #include "ui/param_list_view.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -42,6 +43,8 @@ using Kind = PageField::Kind;
 namespace {
 
 const QString kErrorCaption = QStringLiteral("Ошибка!");
+// A drop-down that sizes itself (not to the page's common width).
+constexpr const char *kKeepsWidth = "zelvarKeepsWidth";
 
 bool isMemberList(const QString &name)
 {
@@ -114,6 +117,8 @@ void ProceedingsPageView::buildFields(QWidget *host)
         addField(f, grid, row);
     // Long directory texts must not widen the page past the card.
     for (QComboBox *combo : host->findChildren<QComboBox *>()) {
+        if (combo->property(kKeepsWidth).toBool())
+            continue;
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(20);
     }
@@ -189,6 +194,40 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         memoBox(f.caption, memo);
         break;
     }
+    case Kind::Circumstances: {
+        // The memo of the circumstances, and beside its caption the pick of
+        // a listed circumstance: its text goes into the memo, its key into
+        // ID_SP_OBST_OTYAG.
+        auto *memo = static_cast<QPlainTextEdit *>(b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Memo));
+        ui::LookupBox *pick = b.addLookup(QStringLiteral("ID_SP_OBST_OTYAG"), f.caption,
+                                          m_dm.dataset(QStringLiteral("dSp_Obst_Otyag")), QStringLiteral("NAIM"));
+        pick->combo()->hide();
+        pick->setChooser([this, f](QWidget *p) -> QVariant {
+            const std::optional<QVariant> chosen = chooseFromDirectory(p, QStringLiteral("TfSp_Obst_Otyag"));
+            if (!chosen)
+                return {};
+            const auto row = m_dm.readRecord(QStringLiteral("dSp_Obst_Otyag"),
+                                             QStringLiteral("select NAIM from SP_OBST_OTYAG where ID = :ID"),
+                                             {{QStringLiteral("ID"), *chosen}});
+            if (!row || row->isEmpty())
+                return {};
+            m_binding->setValue(f.name, trimmed(row->value(QStringLiteral("NAIM"))));
+            m_caseEdited = true;
+            return *chosen;
+        });
+        pick->chooseButton()->setObjectName(QStringLiteral("btnObst_Otyag"));
+        pick->chooseButton()->setToolTip(QStringLiteral("Обстоятельства, отягчающие административную ответственность"));
+        auto *label = new QLabel(f.caption, parent);
+        label->setWordWrap(true);
+        auto *line = new QHBoxLayout;
+        line->addWidget(label, 1);
+        line->addWidget(pick, 0, Qt::AlignRight);
+        grid->addLayout(line, row++, 0, 1, 2);
+        memo->setTabChangesFocus(true);
+        memo->setMinimumHeight(fontMetrics().lineSpacing() * 4);
+        grid->addWidget(memo, row++, 0, 1, 2);
+        break;
+    }
     case Kind::CaseDateTime: {
         // A date and a time of one column: the form kit's date editor
         // would drop the time.
@@ -200,7 +239,7 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         m_hearingTime->setDisplayFormat(QStringLiteral("HH:mm"));
         connect(m_hearingDate, &ui::DateEdit::dateChanged, this, [this] { m_caseEdited = true; });
         connect(m_hearingTime, &QDateTimeEdit::timeChanged, this, [this] { m_caseEdited = true; });
-        addRow(f.caption, m_hearingDate, m_hearingTime);
+        addRow(f.caption, m_hearingDate, m_hearingTime, true);
         break;
     }
     case Kind::Article: {
@@ -237,14 +276,33 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         addRow(f.caption, note, choose);
         break;
     }
-    case Kind::DecisionKind:
-        addRow(f.caption,
-               b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Choices,
-                           {QStringLiteral("Постановление о назначении административного наказания"),
-                            QStringLiteral("Постановление о прекращении производства по делу об АП"),
-                            QStringLiteral("Определение о передаче дела для назначения административного наказания  иного вида или размера"),
-                            QStringLiteral("Определение о передаче дела на рассмотрение по подведомственности")}));
+    case Kind::DecisionKind: {
+        auto *decision = static_cast<QComboBox *>(
+            b.addEditor(f.name, f.caption, ui::FormBinding::Kind::Choices,
+                        {QStringLiteral("Постановление о назначении административного наказания"),
+                         QStringLiteral("Постановление о прекращении производства по делу об АП"),
+                         QStringLiteral("Определение о передаче дела для назначения административного наказания  иного вида или размера"),
+                         QStringLiteral("Определение о передаче дела на рассмотрение по подведомственности")}));
+        // Its items are long: the list opens as wide as the longest, the
+        // box shows the beginning of the choice, and the whole of it as a hint.
+        decision->setMaximumWidth(QWIDGETSIZE_MAX);
+        decision->setProperty(kKeepsWidth, true);
+        decision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        decision->setMinimumContentsLength(40);
+        decision->view()->setMinimumWidth(decision->view()->sizeHintForColumn(0) + 24);
+        auto showBeginning = [decision] {
+            decision->setToolTip(decision->currentText());
+            if (QLineEdit *line = decision->lineEdit())
+                line->setCursorPosition(0);
+        };
+        connect(decision, &QComboBox::currentIndexChanged, this, showBeginning);
+        connect(decision, &QComboBox::editTextChanged, this, [decision, showBeginning] {
+            if (!decision->hasFocus())
+                showBeginning();
+        });
+        addRow(f.caption, decision);
         break;
+    }
     case Kind::Attendance:
         addRow(f.caption, b.addValues(f.name, f.caption, {{QStringLiteral("Явился"), 1}, {QStringLiteral("Не явился"), 0}}));
         break;
@@ -252,15 +310,13 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         QComboBox *punishment =
             b.addValues(f.name, f.caption, {{QStringLiteral("Штраф"), CaseRules::kPunishmentFine},
                                            {QStringLiteral("Предупреждение"), CaseRules::kPunishmentWarning}});
-        punishment->setToolTip(QStringLiteral("Ctrl+D — без наказания"));
+        punishment->setToolTip(QStringLiteral("Очистить значения - Ctrl+D"));
         // Only a fine has a sum.
         connect(punishment, &QComboBox::currentIndexChanged, this, [this] {
-            const bool fine = CaseRules::fineApplies(m_binding->value(QStringLiteral("VID_NAKAZAN")));
-            if (QWidget *sum = m_binding->editor(QStringLiteral("SUMM_SHTRAF"))) {
-                if (!fine)
-                    m_binding->setValue(QStringLiteral("SUMM_SHTRAF"), QVariant());
-                sum->setEnabled(fine);
-            }
+            if (!CaseRules::fineApplies(m_binding->value(QStringLiteral("VID_NAKAZAN")))
+                && m_binding->editor(QStringLiteral("SUMM_SHTRAF")))
+                m_binding->setValue(QStringLiteral("SUMM_SHTRAF"), QVariant());
+            followPunishment();
         });
         auto *none = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
         none->setContext(Qt::WidgetWithChildrenShortcut);
@@ -347,6 +403,7 @@ void ProceedingsPageView::addField(const PageField &f, QGridLayout *grid, int &r
         line->addStretch(1);
         addRow(f.caption, uin);
         grid->addWidget(buttons, row++, 1);
+        m_uinButtons = buttons;
         break;
     }
     case Kind::ExaminedDocuments:
@@ -446,6 +503,7 @@ void ProceedingsPageView::prepare()
 {
     m_view->discardEditor();
     m_params->reset();
+    m_storedNames.clear();
     for (QPlainTextEdit *memo : std::as_const(m_memos))
         memo->clear();
     if (m_reason) {
@@ -476,13 +534,17 @@ void ProceedingsPageView::applyGrounds(bool formed)
 void ProceedingsPageView::showStored(const QVariantMap &stored)
 {
     m_view->discardEditor();
-    m_params->reset();
-    for (QPlainTextEdit *memo : std::as_const(m_memos))
-        memo->clear();
+    // What the document stores replaces what the page showed; the values it
+    // does not store (who signs, the address, the preview) stay as chosen,
+    // for the print. A value shown from another stored document goes.
+    for (const QString &name : std::as_const(m_storedNames))
+        if (!stored.contains(name))
+            setValue(name, m_params->contains(name) ? QVariant(m_params->initialValue(name)) : QVariant());
     if (m_reason)
         fillReasons();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         setValue(it.key(), it.value());
+    m_storedNames = stored.keys();
     if (m_enforcementBox) {
         // The end of enforcement belongs to the stored IP row.
         Dataset &docs = *m_dm.dataset(QStringLiteral("dDoc_Delo"));
@@ -502,9 +564,21 @@ void ProceedingsPageView::loadCase()
         m_hearingDate->setDate(hearing.date());
         m_hearingTime->setTime(hearing.isValid() ? hearing.time() : QTime(0, 0));
     }
-    if (QWidget *sum = m_binding->editor(QStringLiteral("SUMM_SHTRAF")); sum && m_binding->editor(QStringLiteral("VID_NAKAZAN")))
-        sum->setEnabled(CaseRules::fineApplies(m_binding->value(QStringLiteral("VID_NAKAZAN"))));
+    followPunishment();
     m_caseEdited = false;
+}
+
+void ProceedingsPageView::followPunishment()
+{
+    if (!m_binding->editor(QStringLiteral("VID_NAKAZAN")))
+        return;
+    // The sum, the UIN and "Невозможность взыскания" belong to a fine.
+    const bool fine = CaseRules::fineApplies(m_binding->value(QStringLiteral("VID_NAKAZAN")));
+    for (const char *name : {"SUMM_SHTRAF", "UIN", "PR_NEVZISK"})
+        if (QWidget *editor = m_binding->editor(QString::fromLatin1(name)))
+            editor->setEnabled(fine);
+    if (m_uinButtons)
+        m_uinButtons->setEnabled(fine);
 }
 
 bool ProceedingsPageView::storeCase()

@@ -84,6 +84,8 @@ private:
     std::optional<QString> askPerson(const QString &nameLabel);
     QStringList memberNames();
     void fillReasons();
+    // Enables what belongs to a fine by the kind of punishment chosen.
+    void followPunishment();
 
     TfReg_Prot &m_card;
     TDM &m_dm;
@@ -95,11 +97,13 @@ private:
     QGroupBox *m_enforcementBox = nullptr;
     QHash<QString, QPlainTextEdit *> m_memos;
     QComboBox *m_reason = nullptr;
+    QWidget *m_uinButtons = nullptr;
     ui::LookupBox *m_ground = nullptr;
     ui::DateEdit *m_hearingDate = nullptr;           // DATA_RASS_PROT: date and time
     QDateTimeEdit *m_hearingTime = nullptr;
     bool m_caseEdited = false;
     proceedings::ChosenRows m_chosen;
+    QStringList m_storedNames;  // the values last shown from a stored document
 };
 
 } // namespace zelvar

@@ -94,6 +94,14 @@ const QString kBadHearingDate = QStringLiteral("Некорректный вво�
 const QString kNoOfficial = QStringLiteral("Не выбрано должностное лицо, вынесшее решение!");
 const QString kNoDecisionDate = QStringLiteral("Отсутствует дата постановления!");
 const QString kNoTerminationGround = QStringLiteral("Не выбрано основание для прекращения дела об АП!");
+const QString kAttendanceCaption = QStringLiteral("Признак явки правонарушителя ");
+const QString kDecisionImposing = QStringLiteral("Постановление о назначении административного наказания");
+
+// The case column holds nothing yet (text: nothing but spaces).
+Condition caseEmpty(const QString &column)
+{
+    return [column](const StepContext &context) { return context.record.value(column).toString().trimmed().isEmpty(); };
+}
 
 Check dateCheck(const QString &name, const QString &message, Condition when = {})
 {
@@ -446,11 +454,9 @@ std::vector<ProceedingsPage> makePages()
         p.fields = {{Kind::CaseDateTime, QStringLiteral("DATA_RASS_PROT"), QStringLiteral("Дата и время рассмотрения дела:")},
                     {Kind::Article, QStringLiteral("ID_SP_ST"), QStringLiteral("Статья закона:")},
                     {Kind::DecisionKind, QStringLiteral("VID_DOC"), QStringLiteral("В результате рассмотрения материалов дела вынесено:")},
-                    {Kind::Attendance, QStringLiteral("PR_YAVKA_NARUSHIT"), QStringLiteral("Признак явки правонарушителя ")},
+                    {Kind::Attendance, QStringLiteral("PR_YAVKA_NARUSHIT"), kAttendanceCaption},
                     {Kind::ExaminedDocuments, {}, QStringLiteral("Документы, исследованные при рассмотрении дела ")}};
-        Assignment attended = set(QStringLiteral("PR_YAVKA_NARUSHIT"), constant(1), [](const StepContext &context) {
-            return context.record.value(QStringLiteral("PR_YAVKA_NARUSHIT")).isNull();
-        });
+        Assignment attended = set(QStringLiteral("PR_YAVKA_NARUSHIT"), constant(1), caseEmpty(QStringLiteral("PR_YAVKA_NARUSHIT")));
         p.step.caseColumns = {set(QStringLiteral("PR_RASS"), constant(1)), setOne(QStringLiteral("PR_DOC_PROT_RASS")), attended};
         p.step.documentDate = caseDate(QStringLiteral("DATA_RASS_PROT"));
         p.step.documentNumber = nothing();
@@ -461,10 +467,11 @@ std::vector<ProceedingsPage> makePages()
         p.title = QStringLiteral("Параметры постановления о назначении административного наказания");
         p.params = {chairman(), secretary(), preview()};
         p.fields = {{Kind::Article, QStringLiteral("ID_SP_ST"), QStringLiteral("Статья закона:"), true},
-                    {Kind::CaseMemo, QStringLiteral("COMENT_NARUSH"), QStringLiteral("Обстоятельства, установленные при рассмотрении дела:")},
+                    {Kind::Circumstances, QStringLiteral("COMENT_NARUSH"), QStringLiteral("Обстоятельства, установленные при рассмотрении дела:")},
                     {Kind::Punishment, QStringLiteral("VID_NAKAZAN"), QStringLiteral("Вид наказания:")},
                     {Kind::CaseText, QStringLiteral("NOMER_POST"), QStringLiteral("Номер постановления:")},
                     {Kind::DecisionDate, QStringLiteral("DATA_POST"), QStringLiteral("Дата постановления:")},
+                    {Kind::Attendance, QStringLiteral("PR_YAVKA_NARUSHIT"), kAttendanceCaption},
                     {Kind::RepeatFlag, QStringLiteral("PR_POVTOR_NARUSH"), QStringLiteral("Признак повторности совершения правонарушения")},
                     {Kind::Money, QStringLiteral("SUMM_SHTRAF"), QStringLiteral("Сумма штрафа:")},
                     {Kind::PaidSum, {}, QStringLiteral("Оплачено:")},
@@ -473,10 +480,17 @@ std::vector<ProceedingsPage> makePages()
                     {Kind::Recipient, QStringLiteral("ID_SP_POLUCHAT"), QStringLiteral("ОКТМО:")},
                     {Kind::CaseDate, QStringLiteral("DATA_VRUCH_POST"), QStringLiteral("Дата вручения постановления:")},
                     {Kind::Uin, QStringLiteral("UIN"), QStringLiteral("УИН:")}};
+        // The decision words the offender's attendance: without the
+        // protocol of the hearing the page asks for it. A decision is a
+        // hearing's result, whether or not its protocol was formed.
         p.step.checks = {caseCheck(QStringLiteral("ID_SP_ST"), QStringLiteral("Не выбрана статья КоАП!")),
                          caseCheck(QStringLiteral("VID_NAKAZAN"), QStringLiteral("Не выбран вид наказания!")),
-                         caseCheck(QStringLiteral("DATA_POST"), kNoDecisionDate)};
-        p.step.caseColumns = {setOne(QStringLiteral("PR_DOC_POST"))};
+                         caseCheck(QStringLiteral("DATA_POST"), kNoDecisionDate),
+                         caseCheck(QStringLiteral("PR_YAVKA_NARUSHIT"),
+                                   QStringLiteral("Не указана явка правонарушителя на рассмотрение дела!"))};
+        p.step.caseColumns = {setOne(QStringLiteral("PR_DOC_POST")),
+                              set(QStringLiteral("PR_RASS"), constant(1), caseEmpty(QStringLiteral("PR_RASS"))),
+                              set(QStringLiteral("VID_DOC"), constant(kDecisionImposing), caseEmpty(QStringLiteral("VID_DOC")))};
         p.step.documentDate = caseNow(QStringLiteral("DATA_POST"));
         p.step.documentNumber = caseNow(QStringLiteral("NOMER_POST"));
     }
@@ -543,7 +557,7 @@ std::vector<ProceedingsPage> makePages()
         p.params << secretary() << preview();
         p.fields = {{Kind::Article, QStringLiteral("ID_SP_ST"), QStringLiteral("Статья закона:")},
                     {Kind::Money, QStringLiteral("SUMM_SHTRAF"), QStringLiteral("Сумма штрафа:")},
-                    {Kind::CaseMemo, QStringLiteral("COMENT_NARUSH"), QStringLiteral("Обстоятельства, установленные при рассмотрении дела:")},
+                    {Kind::Circumstances, QStringLiteral("COMENT_NARUSH"), QStringLiteral("Обстоятельства, установленные при рассмотрении дела:")},
                     {Kind::Punishment, QStringLiteral("VID_NAKAZAN"), QStringLiteral("Вид наказания:")},
                     {Kind::CaseText, QStringLiteral("NOMER_POST"), QStringLiteral("Номер постановления:"), true},
                     {Kind::CaseDate, QStringLiteral("DATA_POST"), QStringLiteral("Дата постановления:"), true},

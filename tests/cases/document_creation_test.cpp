@@ -45,12 +45,13 @@ protected:
 
     // A registered case ready for any step: an article, a fine, a decision,
     // a ground and a hearing date, and a postponement unless told not.
-    int preparedCase(bool withPostponement = true)
+    int preparedCase(bool withPostponement = true, const QVariantMap &given = {})
     {
-        const int id = insert(QStringLiteral("REG_POST"),
-                              {{"STATUS_DELO", 1}, {"NN", nextCaseNumber()}, {"NARUSHEN", 1}, {"ID_SP_ST", article}, {"VID_NAKAZAN", 1},
-                               {"SUMM_SHTRAF", 500}, {"NOMER_POST", QStringLiteral("15")}, {"DATA_POST", QDate(2026, 11, 20)},
-                               {"ID_SP_ST_KOAP", ground}, {"DATA_RASS_PROT", QDateTime(QDate(2026, 11, 20), QTime(9, 0))}});
+        QVariantMap values{{"STATUS_DELO", 1}, {"NN", nextCaseNumber()}, {"NARUSHEN", 1}, {"ID_SP_ST", article}, {"VID_NAKAZAN", 1},
+                           {"SUMM_SHTRAF", 500}, {"NOMER_POST", QStringLiteral("15")}, {"DATA_POST", QDate(2026, 11, 20)},
+                           {"ID_SP_ST_KOAP", ground}, {"DATA_RASS_PROT", QDateTime(QDate(2026, 11, 20), QTime(9, 0))}};
+        values.insert(given);
+        const int id = insert(QStringLiteral("REG_POST"), values);
         document(id, 27, 1);
         if (withPostponement) {
             const int postponement = document(id, 22, 23);
@@ -155,6 +156,7 @@ struct PageCase
     QString detail;     // the table that gets the page's row, or empty
     int status;         // the case's status afterwards; -1 for unchanged
     QVariantMap caseAfter;
+    QVariantMap caseGiven = {};  // case columns the page needs beyond the prepared case
 };
 
 const QString kDateBroken = QStringLiteral("  .  .    ");
@@ -172,7 +174,9 @@ const PageCase kPages[] = {
     {5, {}, {}, {}, 7, {{"PR_RASS", 3}}},
     {6, "postponement", "Необходимо сформировать определение об отложении \r\n рассмотрения дела об АП!", "OPRED_PRIVOD", 8, {}},
     {7, {}, {}, {}, 9, {{"PR_RASS", 1}, {"PR_DOC_PROT_RASS", 1}, {"PR_YAVKA_NARUSHIT", 1}}},
-    {8, "case:ID_SP_ST", "Не выбрана статья КоАП!", {}, 10, {{"PR_DOC_POST", 1}}},
+    {8, "case:ID_SP_ST", "Не выбрана статья КоАП!", {}, 10,
+     {{"PR_DOC_POST", 1}, {"PR_RASS", 1}, {"PR_YAVKA_NARUSHIT", 0}, {"VID_DOC", "Постановление о назначении административного наказания"}},
+     {{"PR_YAVKA_NARUSHIT", 0}}},
     {9, "case:DATA_POST", "Отсутствует дата постановления!", {}, 11, {{"VID_NAKAZAN", 2}, {"PR_DOC_POST", 1}}},
     {10, "D_Opred_Peredach", "Некорректный ввод даты документа!", {}, 12, {}},
     {11, "D_Opred_Podved", "Некорректный ввод даты определения\r\n о передаче материалов дела по подведомственности!",
@@ -209,7 +213,7 @@ TEST_F(DocumentCreationTest, EveryPageRefusesItsFirstCheckAndOtherwiseWritesItsD
 
         // The first check refused: its message, and nothing written.
         if (!breaks.isEmpty()) {
-            const int id = preparedCase(breaks != QLatin1String("postponement"));
+            const int id = preparedCase(breaks != QLatin1String("postponement"), c.caseGiven);
             if (breaks.startsWith(QLatin1String("case:"))) {
                 const QString column = breaks.mid(5);
                 run(*other, QStringLiteral("update REG_POST set %1 = null where ID = :ID").arg(column), {{"ID", id}});
@@ -238,7 +242,7 @@ TEST_F(DocumentCreationTest, EveryPageRefusesItsFirstCheckAndOtherwiseWritesItsD
         }
 
         // Complete values: the document, its row, the case's columns.
-        const int id = preparedCase();
+        const int id = preparedCase(true, c.caseGiven);
         openCard(id);
         const int documentsBefore = documentsOf(id);
         const int detailBefore = c.detail.isEmpty() ? 0 : detailRows(c.detail, id);
@@ -274,6 +278,33 @@ TEST_F(DocumentCreationTest, EveryPageRefusesItsFirstCheckAndOtherwiseWritesItsD
 }
 
 // ---- the steps that do more than one row ----
+
+// A decision formed without the protocol of the hearing: the attendance it
+// words is asked for, and the case list then shows the hearing's result.
+TEST_F(DocumentCreationTest, DecisionWithoutTheHearingProtocolAsksForAttendanceAndGivesTheResult)
+{
+    const int id = preparedCase();
+    openCard(id);
+    const int documentsBefore = documentsOf(id);
+    dialogs.clear();
+    EXPECT_FALSE(create(8, completeValues(*page(8))));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Не указана явка правонарушителя на рассмотрение дела!")});
+    EXPECT_EQ(documentsOf(id), documentsBefore);
+
+    record().setValue(QStringLiteral("PR_YAVKA_NARUSHIT"), 1);
+    ASSERT_TRUE(create(8, completeValues(*page(8)))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(QStringLiteral("select RESULT_RASS from SPISOK_REG_POST where ID = :ID"), {{"ID", id}}).toString(),
+              QStringLiteral("Постановление о назначении административного наказания"));
+    record().cancel();
+
+    // The result the protocol of the hearing gave stays.
+    const int heard = preparedCase(true, {{"PR_YAVKA_NARUSHIT", 0}, {"PR_RASS", 1},
+                                          {"VID_DOC", QStringLiteral("Постановление о прекращении производства по делу об АП")}});
+    openCard(heard);
+    ASSERT_TRUE(create(8, completeValues(*page(8)))) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(caseValue(heard, QStringLiteral("VID_DOC")).toString(), QStringLiteral("Постановление о прекращении производства по делу об АП"));
+    record().cancel();
+}
 
 TEST_F(DocumentCreationTest, CallDeterminationStoresTheMeetingAndANewNoticeNumber)
 {

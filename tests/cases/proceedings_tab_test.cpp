@@ -9,6 +9,7 @@
 #include "cases/tf_reg_prot.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "reference/tf_directory.h"
 #include "support/case_card_runner.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +326,147 @@ TEST_F(ProceedingsTabTest, HearingDateChosenOnTheProtocolPageIsSaved)
     });
     EXPECT_EQ(stored(QStringLiteral("select DATA_RASS_PROT from REG_POST where ID = :ID"), {{"ID", id}}).toDateTime(),
               QDateTime(QDate(2026, 12, 20), QTime(9, 30)));
+}
+
+// The signers, the address and the preview chosen on a page are not
+// stored with its document: they stay for the print after the forming and
+// after leaving the page.
+TEST_F(ProceedingsTabTest, PeopleAndAddressChosenOnAPageStayAfterItsDocumentIsFormed)
+{
+    caseOf({{"ADRESSMG", QStringLiteral("г. Заречный, ул. Садовая, д. 4")}});
+    const QVariantMap chosen{{"FIO_Opred", QStringLiteral("Климова Ольга Сергеевна")},
+                             {"FIO_Izv", QStringLiteral("Бондаренко Сергей Иванович")},
+                             {"cbAdress_Plat", QStringLiteral("г. Заречный, ул. Садовая, д. 4")},
+                             {"pr_preview", QStringLiteral("Нет")}};
+    onCard([&](TfReg_Prot &, ProceedingsTab &tab) {
+        tab.showPage(0);
+        ProceedingsPageView &page = *tab.currentView();
+        for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+            page.params().setValue(it.key(), it.value().toString());
+        page.params().setValue(QStringLiteral("D_Opred"), QStringLiteral("10.12.2026"));
+        page.params().setValue(QStringLiteral("Nom_Opred"), QStringLiteral("31"));
+        page.params().setValue(QStringLiteral("D_Rass"), QStringLiteral("24.12.2026"));
+        page.params().setValue(QStringLiteral("T_Rass"), QStringLiteral("14:00"));
+        ASSERT_TRUE(tab.createDocument()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(tab.isFormed(0));
+        for (const bool comeBack : {false, true}) {
+            SCOPED_TRACE(comeBack ? "after leaving the page" : "after the forming");
+            if (comeBack) {
+                tab.showPage(1);
+                tab.showPage(0);
+            }
+            const QVariantMap values = tab.currentView()->values();
+            for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+                EXPECT_EQ(values.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+            // What the document stores, as stored.
+            EXPECT_EQ(values.value(QStringLiteral("D_Opred")).toString(), QStringLiteral("10.12.2026"));
+            EXPECT_EQ(values.value(QStringLiteral("Nom_Opred")).toString(), QStringLiteral("31"));
+            EXPECT_EQ(values.value(QStringLiteral("T_Rass")).toString(), QStringLiteral("14:00"));
+        }
+    });
+}
+
+// Only a fine has a sum, a UIN and "Невозможность взыскания".
+TEST_F(ProceedingsTabTest, DecisionPageOffersWhatBelongsToAFineOnlyForAFine)
+{
+    caseOf({{"VID_NAKAZAN", 1}, {"SUMM_SHTRAF", 500}});
+    onCard([&](TfReg_Prot &, ProceedingsTab &tab) {
+        tab.showPage(8);
+        ProceedingsPageView &page = *tab.currentView();
+        auto *punishment = qobject_cast<QComboBox *>(page.editor(QStringLiteral("VID_NAKAZAN")));
+        ASSERT_NE(punishment, nullptr);
+        EXPECT_EQ(punishment->toolTip(), QStringLiteral("Очистить значения - Ctrl+D"));
+        auto *generate = page.findChild<QPushButton *>(QStringLiteral("btnGen_UIN"));
+        auto *clear = page.findChild<QPushButton *>(QStringLiteral("btnClear_UIN"));
+        ASSERT_NE(generate, nullptr);
+        ASSERT_NE(clear, nullptr);
+        struct Punishment
+        {
+            const char *name;
+            QVariant value;  // null: none (Ctrl+D)
+            bool fine;
+        };
+        for (const Punishment &p : {Punishment{"штраф", 1, true}, Punishment{"предупреждение", 0, false},
+                                    Punishment{"без наказания", QVariant(), false}, Punishment{"снова штраф", 1, true}}) {
+            SCOPED_TRACE(p.name);
+            punishment->setCurrentIndex(p.value.isNull() ? -1 : punishment->findData(p.value));
+            for (const char *name : {"SUMM_SHTRAF", "UIN", "PR_NEVZISK"})
+                EXPECT_EQ(page.editor(QString::fromLatin1(name))->isEnabled(), p.fine) << name;
+            EXPECT_EQ(generate->isEnabled(), p.fine);
+            EXPECT_EQ(clear->isEnabled(), p.fine);
+        }
+    });
+}
+
+// The circumstances picked from their directory: the text into the
+// decision's circumstances, the key into the case.
+TEST_F(ProceedingsTabTest, CircumstancePickedOnTheDecisionPageIsTheCaseOne)
+{
+    const int circumstance =
+        insert(QStringLiteral("SP_OBST_OTYAG"), {{"NAIM", QStringLiteral("Раскаяние лица, совершившего правонарушение")}});
+    const int id = caseOf();
+    QString opened;
+    onExec([&](QDialog *dialog) {
+        if (auto *directory = qobject_cast<TfDirectory *>(dialog)) {
+            opened = directory->description().className;
+            EXPECT_TRUE(directory->dataset()->locate({QStringLiteral("ID")}, {circumstance}));
+            directory->chooseRecord();
+            return directory->result();
+        }
+        auto *card = qobject_cast<TfReg_Prot *>(dialog);
+        if (!card)
+            return int(QDialog::Rejected);
+        card->showTab(2);
+        ProceedingsTab &tab = *card->proceedings();
+        tab.showPage(8);
+        auto *pick = tab.currentView()->findChild<QToolButton *>(QStringLiteral("btnObst_Otyag"));
+        EXPECT_NE(pick, nullptr);
+        if (!pick)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(pick->toolTip(), QStringLiteral("Обстоятельства, отягчающие административную ответственность"));
+        pick->click();
+        auto *memo = qobject_cast<QPlainTextEdit *>(tab.currentView()->editor(QStringLiteral("COMENT_NARUSH")));
+        EXPECT_EQ(memo ? memo->toPlainText() : QString(), QStringLiteral("Раскаяние лица, совершившего правонарушение"));
+        EXPECT_TRUE(card->saveAndClose());
+        return card->result();
+    });
+    TfReg_Prot::Edit_Doc(*dm, nullptr);
+    EXPECT_EQ(opened, QStringLiteral("TfSp_Obst_Otyag"));
+    EXPECT_EQ(stored(QStringLiteral("select ID_SP_OBST_OTYAG from REG_POST where ID = :ID"), {{"ID", id}}).toInt(), circumstance);
+    EXPECT_EQ(stored(QStringLiteral("select COMENT_NARUSH from REG_POST where ID = :ID"), {{"ID", id}}).toString(),
+              QStringLiteral("Раскаяние лица, совершившего правонарушение"));
+}
+
+// The hearing's result is chosen from long texts: the list is as wide as
+// the longest, the box shows the choice from its beginning; the hearing's
+// time stands beside its date.
+TEST_F(ProceedingsTabTest, HearingProtocolPageShowsItsLongResultWholeAndTheTimeBesideTheDate)
+{
+    caseOf();
+    onCard([&](TfReg_Prot &card, ProceedingsTab &tab) {
+        card.show();
+        tab.showPage(7);
+        ProceedingsPageView &page = *tab.currentView();
+        auto *result = qobject_cast<QComboBox *>(page.editor(QStringLiteral("VID_DOC")));
+        ASSERT_NE(result, nullptr);
+        int longest = 0;
+        for (int i = 0; i < result->count(); ++i)
+            longest = std::max(longest, result->view()->fontMetrics().horizontalAdvance(result->itemText(i)));
+        EXPECT_GE(result->view()->minimumWidth(), longest);
+        const QString choice = result->itemText(2);
+        result->setCurrentIndex(2);
+        EXPECT_EQ(result->lineEdit()->cursorPosition(), 0);
+        EXPECT_EQ(result->toolTip(), choice);
+
+        QWidget *date = page.editor(QStringLiteral("DATA_RASS_PROT"));
+        auto *time = page.findChild<QWidget *>(QStringLiteral("DATA_RASS_PROT_TIME"));
+        ASSERT_NE(date, nullptr);
+        ASSERT_NE(time, nullptr);
+        const QPoint dateEnd = date->mapTo(&page, date->rect().topRight());
+        const QPoint timeStart = time->mapTo(&page, time->rect().topLeft());
+        EXPECT_GE(timeStart.x(), dateEnd.x());
+        EXPECT_LT(timeStart.x() - dateEnd.x(), 30);
+    });
 }
 
 } // namespace

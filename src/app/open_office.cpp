@@ -82,6 +82,30 @@ bool TOpenOffice::programFound(const QString &program)
     return !QStandardPaths::findExecutable(p).isEmpty();
 }
 
+bool TOpenOffice::canShowWindows(const QString &program)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    QString path = program.trimmed();
+    if (!path.contains(QLatin1Char('/')))
+        path = QStandardPaths::findExecutable(path);
+    if (path.isEmpty())
+        return false;
+    // The starter is a link to (or a script beside) the office's program folder.
+    const QDir folder = QFileInfo(QFileInfo(path).canonicalFilePath()).dir();
+    return !folder.entryList({QStringLiteral("libvclplug_gen*.so"), QStringLiteral("libvclplug_gtk*.so"),
+                              QStringLiteral("libvclplug_kf*.so"), QStringLiteral("libvclplug_qt*.so")},
+                             QDir::Files)
+                .isEmpty();
+}
+
+QString TOpenOffice::noWindowsText()
+{
+    return QStringLiteral("LibreOffice Writer не установлен: установленный офисный пакет не может показать документ "
+                          "в окне (или нет графического дисплея).\n"
+                          "Установите пакеты libreoffice-writer и libreoffice-calc.");
+}
+
 void TOpenOffice::closeInheritedFiles()
 {
     // Only what is safe between fork and exec: no allocation.
@@ -217,6 +241,11 @@ QJsonObject TOpenOffice::readAnswer(int seconds)
 
 QJsonObject TOpenOffice::request(const QJsonObject &req)
 {
+    return request(req, m_settings.requestSeconds);
+}
+
+QJsonObject TOpenOffice::request(const QJsonObject &req, int seconds)
+{
     if (!m_connected || !m_helper)
         throw OfficeError(QStringLiteral("Нет связи с офисным пакетом."));
     QByteArray line = QJsonDocument(req).toJson(QJsonDocument::Compact);
@@ -224,7 +253,14 @@ QJsonObject TOpenOffice::request(const QJsonObject &req)
     m_helper->write(line);
     if (!m_helper->waitForBytesWritten(30000) && m_helper->bytesToWrite() > 0)
         throw OfficeError(QStringLiteral("Связь с офисным пакетом потеряна."));
-    const QJsonObject answer = readAnswer(m_settings.requestSeconds);
+    QJsonObject answer;
+    try {
+        answer = readAnswer(seconds);
+    } catch (const OfficeError &) {
+        // An answer still to come would be taken for the next request's.
+        stopHelper();
+        throw;
+    }
     if (!answer.value(QStringLiteral("ok")).toBool())
         throw OfficeError(helperError(answer));
     return answer;

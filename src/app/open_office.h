@@ -102,12 +102,20 @@ public:
 
     // One request to the helper; its answer. Throws OfficeError.
     QJsonObject request(const QJsonObject &req);
+    // The same, waiting at most seconds for the answer.
+    QJsonObject request(const QJsonObject &req, int seconds);
 
     // The helper and the Python to run it with, as found; empty when not.
     static QString helperScript();
     static QString python();
     // Whether the program names a program that is there.
     static bool programFound(const QString &program);
+    // Whether the office the program starts can show a document in a
+    // window: there is a screen, and the office has a window system beside
+    // it (LibreOffice built without one, "-nogui", has none).
+    static bool canShowWindows(const QString &program);
+    // What the user is told when it cannot.
+    static QString noWindowsText();
     // For a child process (QProcess::setChildProcessModifier): every file
     // the program has open beyond the standard three is closed at exec, so
     // that an office living on after us holds none (the database's files).

@@ -3,11 +3,13 @@
 #include "app/tf_main.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "documents/oo_writer.h"
 #include "documents/zelvar_panel_user.h"
 #include "ui/dialogs.h"
 #include "ui/wait_form.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +26,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Административная комиссия");
 const QString kDocuments = QStringLiteral("dDoc_Delo");
-// A LibreOffice starter that ends sooner than this has handed its file over
-// to a LibreOffice already running; one that showed the file itself lives
-// as long as the user works in it.
-constexpr qint64 kHandOverLife = 10000;
+// How long the office may take to say whether the document is still open.
+constexpr int kStateSeconds = 30;
 
 QString extensionOf(DocumentFormat format)
 {
@@ -51,6 +51,15 @@ bool heldOpen(const QString &path)
     return QFileInfo::exists(lockFileOf(path));
 }
 
+// Marks a panel command running for as long as it lives.
+struct Busy
+{
+    explicit Busy(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~Busy() { m_flag = m_was; }
+    bool &m_flag;
+    bool m_was;
+};
+
 } // namespace
 
 bool IsWordInstalled(const QString &program)
@@ -72,17 +81,8 @@ QString wordNotInstalledText(const QString &program)
 WordSession::WordSession(TDM &dm, QObject *parent)
     : QObject(parent), m_dm(dm), m_panel(std::make_unique<Zelvar_Panel_User>())
 {
-    m_lockWatch.setInterval(500);
-    connect(&m_lockWatch, &QTimer::timeout, this, [this] {
-        if (heldOpen(m_exchangeFile)) {
-            m_lockSeen = true;
-            return;
-        }
-        if (!m_lockSeen && m_sinceEnd.elapsed() < m_handOverWait.count())
-            return;
-        m_lockWatch.stop();
-        waeWordQuit();
-    });
+    m_officeWatch.setInterval(1000);
+    connect(&m_officeWatch, &QTimer::timeout, this, &WordSession::watchOffice);
     connect(m_panel.get(), &Zelvar_Panel_User::printClicked, this, &WordSession::printDocument);
     connect(m_panel.get(), &Zelvar_Panel_User::saveClicked, this, &WordSession::cbeWordClick);
     connect(m_panel.get(), &Zelvar_Panel_User::exitClicked, this, &WordSession::cbeWord_ExitClick);
@@ -111,18 +111,52 @@ QString WordSession::program() const
     return m_dm.config().wordProcessor;
 }
 
+bool WordSession::drivesOffice() const
+{
+    return isLibreOffice();
+}
+
+void WordSession::setOffice(const OfficeSettings &settings, bool canShow)
+{
+    m_office = settings;
+    m_officeCanShow = canShow;
+}
+
 bool WordSession::IsWordInstalled() const
 {
-    return documents::IsWordInstalled(program());
+    if (!drivesOffice())
+        return documents::IsWordInstalled(program());
+    if (m_office)
+        return m_officeCanShow && TOpenOffice::programFound(m_office->program);
+    return TOpenOffice::programFound(program()) && TOpenOffice::canShowWindows(program());
 }
 
 bool WordSession::checkWordInstalled(QWidget *parent) const
 {
     if (IsWordInstalled())
         return true;
-    ui::dialogs().message(parent, ui::Dialogs::Icon::None, QString(), wordNotInstalledText(program()), QMessageBox::Ok,
+    ui::dialogs().message(parent, ui::Dialogs::Icon::None, QString(),
+                          drivesOffice() ? TOpenOffice::noWindowsText() : wordNotInstalledText(program()), QMessageBox::Ok,
                           QMessageBox::Ok);
     return false;
+}
+
+QString WordSession::unstoredChangesText()
+{
+    return QStringLiteral("Документ изменён и не сохранён в БД.\n"
+                          "Закрыть его без сохранения? Исправления будут потеряны.");
+}
+
+QString WordSession::saveFirstText(const QString &program)
+{
+    return QStringLiteral("«Сохранить в БД» сохраняет файл документа таким, каким его последний раз сохранила "
+                          "программа %1: сначала сохраните исправления в ней.")
+        .arg(QFileInfo(program).fileName());
+}
+
+void WordSession::setOfficeWatchInterval(std::chrono::milliseconds interval)
+{
+    m_officeWatch.setInterval(int(interval.count()));
 }
 
 bool WordSession::isLibreOffice() const
@@ -132,6 +166,22 @@ bool WordSession::isLibreOffice() const
 
 void WordSession::RunWord()
 {
+    if (m_writer) {
+        // The document of the session before is closed, but not with what
+        // was typed in it unless the user says so.
+        bool close = true;
+        {
+            Busy busy(m_busy);
+            if (changedSincePresented())
+                close = ui::dialogs().message(m_panel.get(), ui::Dialogs::Icon::Question, kCaption,
+                                              QStringLiteral("В LibreOffice Writer открыт документ, изменённый и не сохранённый в БД.\n"
+                                                             "Закрыть его без сохранения? "
+                                                             "(«Нет» оставит его открытым в LibreOffice Writer.)"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                        == QMessageBox::Yes;
+        }
+        endSession(close);
+    }
     QuitWord();
     const auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора Word..."));
     const Dataset *docs = m_dm.dataset(kDocuments);
@@ -149,17 +199,38 @@ void WordSession::RunWord()
 
 void WordSession::QuitWord()
 {
+    endSession(true);
+}
+
+void WordSession::endSession(bool closeDocument)
+{
     if (!m_word)
         return;
-    // Nobody listens to the word processor any more; its window is the user's.
+    // Nobody listens to the word processor any more.
     ++m_generation;
-    m_lockWatch.stop();
+    m_officeWatch.stop();
     m_editor.reset();
+    bool leftOpen = false;
+    if (m_writer) {
+        if (closeDocument) {
+            try {
+                m_writer->CloseDocument();
+            } catch (const OfficeError &) {
+                // gone with the office
+            }
+        } else {
+            leftOpen = true;
+        }
+        m_writer->setConnect(false);
+        m_writer.reset();
+    }
     m_word.reset();
-    m_panel->hide();
-    if (!m_exchangeFile.isEmpty())
+    m_panel->hidePanel();
+    // A document left open in the office keeps its file, for the user to save.
+    if (!m_exchangeFile.isEmpty() && !leftOpen)
         QFile::remove(m_exchangeFile);
     m_exchangeFile.clear();
+    m_presentedStamp.clear();
 }
 
 TWinWord &WordSession::word() const
@@ -185,6 +256,8 @@ void WordSession::present()
     DocumentFile *document = word().ActiveDocument();
     if (!document)
         throw WordError(QStringLiteral("Нет открытого документа"));
+    if (drivesOffice() && !IsWordInstalled())
+        throw WordError(TOpenOffice::noWindowsText());
 
     const QString path = freeExchangePath(extensionOf(document->format()));
     try {
@@ -198,6 +271,8 @@ void WordSession::present()
 void WordSession::presentFile(const QByteArray &bytes)
 {
     word();  // throws when no session runs
+    if (drivesOffice() && !IsWordInstalled())
+        throw WordError(TOpenOffice::noWindowsText());
     const QString path = freeExchangePath(savedCopySuffix(bytes));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
@@ -239,12 +314,83 @@ QString WordSession::savedCopySuffix(const QByteArray &bytes)
     return QStringLiteral(".doc");
 }
 
-void WordSession::openInWordProcessor(const QString &path)
+QString WordSession::fileStamp() const
+{
+    const QFileInfo info(m_exchangeFile);
+    if (!info.exists())
+        return QString();
+    return QString::number(info.size()) + QLatin1Char('/') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+void WordSession::openInOffice(const QString &path)
 {
     m_exchangeFile = path;
+    m_presentedStamp = fileStamp();
+    OfficeSettings settings = m_office ? *m_office : OfficeSettings::current();
+    if (!m_office) {
+        // The office of the program's settings, with a window.
+        settings.program = program();
+        settings.headless = false;
+    }
+    const QString failed = QStringLiteral("Ошибка запуска редактора Word!");
+    auto writer = std::make_unique<TOOWriter>(settings);
+    writer->setConnect(true);
+    if (!writer->Connect())
+        throw WordError::wrapped(failed, writer->connectError());
+    try {
+        writer->OpenDocument(path, {}, ommNever);
+        writer->setVisible(true);
+    } catch (const OfficeError &e) {
+        throw WordError::wrapped(failed, e.message());
+    }
+    m_writer = std::move(writer);
+    m_officeWatch.start();
+    m_panel->setNote(QString());
+    m_panel->showPanel();
+    hideMainWindow();
+}
 
-    const QStringList arguments = isLibreOffice() ? QStringList{QStringLiteral("--writer"), path} : QStringList{path};
-    m_editor = ui::dialogs().startWatchedProgram(program(), arguments);
+void WordSession::watchOffice()
+{
+    if (m_busy || !m_writer)
+        return;
+    try {
+        const QJsonObject state = m_writer->request({{QStringLiteral("op"), QStringLiteral("state")}}, kStateSeconds);
+        if (state.value(QStringLiteral("open")).toBool())
+            return;
+    } catch (const OfficeError &) {
+        // the office is gone, and the document with it
+    }
+    // The user closed the document's window (Writer asked about its changes).
+    waeWordQuit();
+}
+
+bool WordSession::changedSincePresented()
+{
+    if (m_exchangeFile.isEmpty())
+        return false;
+    if (fileStamp() != m_presentedStamp)
+        return true;
+    if (!m_writer)
+        return false;
+    try {
+        const QJsonObject state = m_writer->request({{QStringLiteral("op"), QStringLiteral("state")}}, kStateSeconds);
+        return state.value(QStringLiteral("open")).toBool() && state.value(QStringLiteral("modified")).toBool();
+    } catch (const OfficeError &) {
+        return false;
+    }
+}
+
+void WordSession::openInWordProcessor(const QString &path)
+{
+    if (drivesOffice()) {
+        openInOffice(path);
+        return;
+    }
+    m_exchangeFile = path;
+    m_presentedStamp = fileStamp();
+
+    m_editor = ui::dialogs().startWatchedProgram(program(), {path});
     if (!m_editor)
         throw WordError::wrapped(QStringLiteral("Ошибка запуска редактора Word!"),
                                  QStringLiteral("не удалось запустить программу «%1»").arg(program()));
@@ -257,23 +403,19 @@ void WordSession::openInWordProcessor(const QString &path)
 
     m_editorStart.start();
 
+    m_panel->setNote(saveFirstText(program()));
     m_panel->showPanel();
     hideMainWindow();
 }
 
 void WordSession::editorEnded()
 {
-    // LibreOffice started while another of its windows is open hands the
-    // file over to that one and ends at once, maybe before the file is
-    // open there: the file is done with once its lock has come and gone.
-    m_lockSeen = isLibreOffice() && heldOpen(m_exchangeFile);
-    const bool handedOver = isLibreOffice() && m_handOverWait.count() > 0 && m_editorStart.elapsed() < kHandOverLife;
-    if (!m_lockSeen && !handedOver) {
-        waeWordQuit();
+    // A launcher hands the file to the program and returns at once; and a
+    // file saved in the program waits for "Сохранить в БД". Either way the
+    // panel ends the session.
+    if (m_editorStart.elapsed() < m_handOverWait.count() || changedSincePresented())
         return;
-    }
-    m_sinceEnd.start();
-    m_lockWatch.start();
+    waeWordQuit();
 }
 
 void WordSession::hideMainWindow()
@@ -312,6 +454,7 @@ void WordSession::releaseQuitHold()
 
 void WordSession::cbeWordClick()
 {
+    Busy busy(m_busy);
     QWidget *owner = m_panel.get();
     Dataset *docs = m_dm.dataset(kDocuments);
     if (!docs->isOpen() || !docs->locate({QStringLiteral("TIP_DOC")}, {m_tipDoc})) {
@@ -322,16 +465,42 @@ void WordSession::cbeWordClick()
         return;
     }
     const QVariant id = docs->value(QStringLiteral("ID"));
+    const QString suffix = QFileInfo(m_exchangeFile).suffix();
     const QString name = docs->value(QStringLiteral("ID_REG")).toString() + QLatin1Char('_') + id.toString()
-                         + QLatin1Char('.') + QFileInfo(m_exchangeFile).suffix();
+                         + QLatin1Char('.') + suffix;
+
+    // From the office: the document as it is on screen, stored into a file
+    // of its own (the user's saving or not saving in Writer aside).
+    QString source = m_exchangeFile;
+    struct Remove
+    {
+        QString path;
+        ~Remove()
+        {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
+    } storedCopy;
+    if (m_writer) {
+        const QFileInfo exchange(m_exchangeFile);
+        source = exchange.dir().filePath(exchange.completeBaseName() + QStringLiteral(".stored.") + suffix);
+        storedCopy.path = source;
+        try {
+            m_writer->SaveDocument(source, suffix);
+        } catch (const OfficeError &e) {
+            ui::dialogs().error(owner, WordError::wrapped(QStringLiteral("Ошибка сохранения документа Word!"), e.message()).message(),
+                                kCaption);
+            return;
+        }
+    }
 
     const QString saveFailed = QStringLiteral("Ошибка сохранения файла документа в БД!");
-    QFile file(m_exchangeFile);
-    if (m_exchangeFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    QFile file(source);
+    if (source.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         ui::dialogs().error(owner, WordError::wrapped(saveFailed, file.errorString()).message(), kCaption);
         return;
     }
-    // In one write, as the word processor last saved it.
+    // In one write.
     QString readFailure;
     const auto written = m_dm.execWriteStreamed(kDocuments, QStringLiteral("update DOC_DELO set \"FILE\" = :CONTENT where ID = :ID"),
                                                 {{QStringLiteral("ID"), id}}, QStringLiteral("CONTENT"), file, &readFailure);
@@ -345,9 +514,18 @@ void WordSession::cbeWordClick()
     docs->refresh();
     ui::dialogs().information(owner, QStringLiteral("Документ ") + name + QStringLiteral(" сохранен в БД"), kCaption);
 
-    if (!file.remove() && file.exists())
+    if (m_writer) {
+        try {
+            m_writer->CloseDocument();
+        } catch (const OfficeError &e) {
+            ui::dialogs().error(owner, WordError::wrapped(QStringLiteral("Ошибка закрытия документа!"), e.message()).message(),
+                                kCaption);
+        }
+    }
+    QFile exchange(m_exchangeFile);
+    if (!exchange.remove() && exchange.exists())
         ui::dialogs().error(owner,
-                            WordError::wrapped(QStringLiteral("Ошибка удаления временного файла!!!"), file.errorString()).message(),
+                            WordError::wrapped(QStringLiteral("Ошибка удаления временного файла!!!"), exchange.errorString()).message(),
                             kCaption);
     QuitWord();
     showMainWindow();
@@ -355,6 +533,14 @@ void WordSession::cbeWordClick()
 
 void WordSession::cbeWord_ExitClick()
 {
+    {
+        Busy busy(m_busy);
+        if (changedSincePresented()
+            && ui::dialogs().message(m_panel.get(), ui::Dialogs::Icon::Question, kCaption, unstoredChangesText(),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   != QMessageBox::Yes)
+            return;
+    }
     QuitWord();
     showMainWindow();
 }
@@ -375,6 +561,7 @@ void WordSession::printDocument()
 {
     if (m_exchangeFile.isEmpty())
         return;
+    Busy busy(m_busy);
     // The word processor prints without a word when there is nothing to
     // print on.
     const QStringList printers = m_printers ? m_printers() : QPrinterInfo::availablePrinterNames();
@@ -382,10 +569,18 @@ void WordSession::printDocument()
         ui::dialogs().warning(m_panel.get(), noPrinterText(), kCaption);
         return;
     }
-    // LibreOffice prints the file as last saved without showing it; another
-    // program is just given the file, to print from there.
-    const QStringList arguments = isLibreOffice() ? QStringList{QStringLiteral("-p"), m_exchangeFile} : QStringList{m_exchangeFile};
-    if (!ui::dialogs().startProgram(program(), arguments))
+    if (m_writer) {
+        // Writer's own print dialog, over the document as it is on screen.
+        try {
+            m_writer->request({{QStringLiteral("op"), QStringLiteral("print")}});
+        } catch (const OfficeError &e) {
+            ui::dialogs().error(m_panel.get(), WordError::wrapped(QStringLiteral("Ошибка печати документа!"), e.message()).message(),
+                                kCaption);
+        }
+        return;
+    }
+    // Another program is given the file again, to print from there.
+    if (!ui::dialogs().startProgram(program(), {m_exchangeFile}))
         ui::dialogs().error(m_panel.get(),
                             WordError::wrapped(QStringLiteral("Ошибка запуска редактора Word!"),
                                                QStringLiteral("не удалось запустить программу «%1»").arg(program()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/open_office.h"
 #include "documents/win_word.h"
 
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@ class WatchedProgram;
 
 namespace zelvar::documents {
 
+class TOOWriter;
 class Zelvar_Panel_User;
 
 // Whether the program that shows documents is there: a name found in PATH,
@@ -36,9 +38,21 @@ QString wordNotInstalledText(const QString &program);
 // template and filled in memory (word()), then presented: saved to the
 // exchange file in the local data folder and opened in the user's word
 // processor, with the command panel on top and the main window hidden.
-// The session ends by "Сохранить в БД" (the file as the word processor
-// last saved it goes into the case document's FILE), by "Выход", or when
-// the word processor is done with the file; the exchange file goes with it.
+//
+// LibreOffice (the default) is driven through UNO: the document is opened
+// in a Writer window of its own, "Сохранить в БД" stores it as it is on
+// screen (a copy stored from the open document, saved by the user or not)
+// into the case document's FILE and closes it, "Печать" opens Writer's
+// print dialog for it, "Выход" closes it without saving, asking first when
+// it was changed; the user closing its window ends the session too. An
+// office that cannot show a window is refused before anything is hidden.
+//
+// Another program named by WordProcessor= is given the file: what it
+// saved into the file is what "Сохранить в БД" stores; a program that
+// returns at once (a launcher) leaves the session to the panel.
+//
+// Every end of the session deletes the exchange file and shows the main
+// window again.
 class WordSession : public QObject
 {
     Q_OBJECT
@@ -51,6 +65,12 @@ public:
 
     // The configured program (setup.ini, [BaseSetting] WordProcessor).
     QString program() const;
+    // Whether the program is LibreOffice, driven through UNO.
+    bool drivesOffice() const;
+    // The office the session drives, and whether it can show a window
+    // (an office started with these settings must; tests give their own).
+    void setOffice(const OfficeSettings &settings, bool canShow);
+    // True when the program is there and, for LibreOffice, can show a window.
     bool IsWordInstalled() const;
     // False, with the plain message shown, when the program is missing.
     bool checkWordInstalled(QWidget *parent) const;
@@ -63,8 +83,9 @@ public:
     // Ends any session and starts one with no document; the exchange file
     // is named after the current row of dDoc_Delo ("<ID_REG>_<ID>").
     void RunWord();
-    // Ends the session without a word: the word processor's window stays
-    // the user's, the exchange file is deleted.
+    // Ends the session without a word: LibreOffice's document is closed
+    // without saving (another program's window stays the user's), the
+    // exchange file is deleted.
     void QuitWord();
     bool isRunning() const { return bool(m_word); }
     // The document being filled; throws WordError when no session runs.
@@ -92,8 +113,9 @@ public:
     void setPrinters(PrinterList printers) { m_printers = std::move(printers); }
     static QString noPrinterText();
 
-    // How long a LibreOffice that was handed the file is given to open it
-    // (its lock file to appear) before the session takes it as not shown.
+    // A program (not LibreOffice) that ends sooner than this after it was
+    // started handed the file over to another (a launcher): its end leaves
+    // the session to the panel. Zero: every end is the user leaving it.
     void setHandOverWait(std::chrono::milliseconds wait) { m_handOverWait = wait; }
 
     // The panel's commands, and the word processor being done.
@@ -102,8 +124,25 @@ public:
     void waeWordQuit();
     void printDocument();
 
+    // Whether the document shown was changed since it was presented and
+    // not stored: in LibreOffice changed on screen or saved there, in
+    // another program saved into the exchange file.
+    bool changedSincePresented();
+    // How often the open document is looked at (its window closed).
+    void setOfficeWatchInterval(std::chrono::milliseconds interval);
+    // The question "Выход" asks about a changed document.
+    static QString unstoredChangesText();
+    // The panel's line for another program.
+    static QString saveFirstText(const QString &program);
+
 private:
     bool isLibreOffice() const;
+    // Ends the session: the document in the office closed (or left to the
+    // user when not closeDocument), the exchange file deleted.
+    void endSession(bool closeDocument);
+    void openInOffice(const QString &path);
+    void watchOffice();
+    QString fileStamp() const;
     // A name for the exchange file with this extension that no word
     // processor holds open.
     QString freeExchangePath(const QString &extension) const;
@@ -122,10 +161,13 @@ private:
     std::unique_ptr<ui::WatchedProgram> m_editor;
     quint64 m_generation = 0;  // tells a late end of an earlier editor from the current one
     QElapsedTimer m_editorStart;
-    QElapsedTimer m_sinceEnd;
-    std::chrono::milliseconds m_handOverWait{20000};
-    bool m_lockSeen = false;
-    QTimer m_lockWatch;
+    std::chrono::milliseconds m_handOverWait{10000};
+    std::unique_ptr<TOOWriter> m_writer;  // the office with the document, while presented there
+    std::optional<OfficeSettings> m_office;
+    bool m_officeCanShow = false;
+    QTimer m_officeWatch;
+    bool m_busy = false;  // a panel command runs: the watch waits
+    QString m_presentedStamp;  // the exchange file as written
     std::unique_ptr<Zelvar_Panel_User> m_panel;
     PrinterList m_printers;
     // While the session keeps the main window hidden: whether the program

@@ -4,7 +4,11 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -97,12 +101,20 @@ Zelvar_Panel_User::Zelvar_Panel_User(QWidget *parent)
     m_print = commandButton(this, printerIcon(), QStringLiteral("Печать"), QStringLiteral("Печать"));
     m_save = commandButton(this, databaseIcon(), QStringLiteral("Сохранить в БД"), QStringLiteral("Сохранить в БД и выйти"));
     m_exit = commandButton(this, exitIcon(), QStringLiteral("Выход"), QStringLiteral("Выйти без сохранения"));
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
-    layout->addWidget(m_print);
-    layout->addWidget(m_save);
-    layout->addWidget(m_exit);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_exit);
+    layout->addLayout(buttons);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    m_note->setMaximumWidth(360);
+    m_note->hide();
+    layout->addWidget(m_note);
     connect(m_print, &QToolButton::clicked, this, &Zelvar_Panel_User::printClicked);
     connect(m_save, &QToolButton::clicked, this, &Zelvar_Panel_User::saveClicked);
     connect(m_exit, &QToolButton::clicked, this, &Zelvar_Panel_User::exitClicked);
@@ -110,8 +122,26 @@ Zelvar_Panel_User::Zelvar_Panel_User(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Zelvar_Panel_User::setNote(const QString &text)
+{
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
+}
+
 void Zelvar_Panel_User::showPanel()
 {
+    // A window that belongs to the modal window is not blocked by it.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != parentWidget() && modal != this) {
+        const bool shown = isVisible();
+        setParent(modal, windowFlags());
+        if (modal)
+            // Back to no owner before the modal window goes (with its children).
+            modal->installEventFilter(this);
+        if (shown)
+            hide();
+    }
+    m_wanted = true;
     adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         // Top right, over the end of the word processor's menu bar, which is
@@ -122,6 +152,23 @@ void Zelvar_Panel_User::showPanel()
     show();
     raise();
     activateWindow();
+}
+
+void Zelvar_Panel_User::hidePanel()
+{
+    m_wanted = false;
+    hide();
+}
+
+bool Zelvar_Panel_User::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::DeferredDelete)) {
+        watched->removeEventFilter(this);
+        setParent(nullptr, windowFlags());
+        if (m_wanted)
+            show();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Zelvar_Panel_User::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 
 namespace zelvar::documents {
@@ -19,8 +20,15 @@ public:
     QToolButton *saveButton() const { return m_save; }
     QToolButton *exitButton() const { return m_exit; }
 
-    // Shows the panel at the top of the screen and raises it.
+    QLabel *noteLabel() const { return m_note; }
+
+    // A line under the buttons; empty: none.
+    void setNote(const QString &text);
+    // Shows the panel at the top of the screen and raises it. A modal
+    // window open meanwhile (the case card the print came from) does not
+    // block it: the panel is that window's own.
     void showPanel();
+    void hidePanel();
 
 signals:
     void printClicked();
@@ -31,11 +39,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QToolButton *m_print;
     QToolButton *m_save;
     QToolButton *m_exit;
+    QLabel *m_note;
+    bool m_wanted = false;  // shown by showPanel, not hidden since
 };
 
 } // namespace zelvar::documents

@@ -1,8 +1,10 @@
 // The word-processor layer: the wrapper's find and replace on real ODT and
-// DOCX files, and the session over a real database, with the word
-// processor's start and end played by the scripted dialogs: presenting a
-// filled document, storing the file as the word processor saved it into
-// the case's document, and every way the session ends.
+// DOCX files, and the session over a real database and a real LibreOffice
+// (the tests' headless one, the user's changes made through UNO):
+// presenting a filled document, storing it as it is on screen into the
+// case's document, printing, every way the session ends and what it asks
+// first, the panel under a modal window; and another word processor,
+// played by the scripted dialogs, whose launcher returns at once.
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "documents/document_file.h"
@@ -12,6 +14,8 @@
 #include "documents/zelvar_panel_user.h"
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_office.h"
+#include "documents/oo_writer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,7 +23,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLabel>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +184,7 @@ class WordSessionTest : public test::DataModuleFixture
 protected:
     static constexpr int kProtocol = 27;
     static constexpr int kCall = 22;
+    static constexpr const char *kFilled = "Вызов гражданина Иванова Ивана Ивановича на заседание.";
 
     void SetUp() override
     {
@@ -195,22 +203,28 @@ protected:
         QDir().mkpath(QFileInfo(templatePath).absolutePath());
         writeDocument(DocKind::Odt, templatePath, body(DocKind::Odt, {"Вызов гражданина @FIO на заседание."}), true);
         session = std::make_unique<WordSession>(*dm);
-        // The scripted word processor ends for good when told to.
         session->setHandOverWait(std::chrono::milliseconds(0));
         // An office printer, whatever the machine running the tests has.
         session->setPrinters([] { return QStringList{QStringLiteral("Канцелярия")}; });
+        usesOffice = session->drivesOffice();
+        if (usesOffice) {
+            ASSERT_TRUE(test::TestOffice::start()) << test::TestOffice::error().toStdString();
+            test::TestOffice::closeAll();
+            // The tests' office has no screen; it stands for one with windows.
+            session->setOffice(test::TestOffice::settings(), true);
+            session->setOfficeWatchInterval(std::chrono::milliseconds(100));
+        }
     }
     void TearDown() override
     {
         session.reset();
+        if (usesOffice && test::TestOffice::documentCount() > 0)
+            test::TestOffice::closeAll();
         DataModuleFixture::TearDown();
     }
 
     Dataset &docs() { return ds(QStringLiteral("dDoc_Delo")); }
-    QString expectedExchange(const QString &suffix = QString()) const
-    {
-        return localFolder + QStringLiteral("/%1_%2%3.odt").arg(caseId).arg(callDoc).arg(suffix);
-    }
+    QString expectedExchange() const { return localFolder + QStringLiteral("/%1_%2.odt").arg(caseId).arg(callDoc); }
     // The call filled and shown, as a printing procedure leaves it.
     void presentCall()
     {
@@ -228,53 +242,90 @@ protected:
                                          {{QStringLiteral("ID"), docId}}, buffer);
         return size ? buffer.data() : QByteArray("(no row)");
     }
+    // The text of a stored document, read by our own engine.
+    QString storedText(int docId, const QString &suffix)
+    {
+        const QByteArray bytes = storedFile(docId);
+        const QString path = localFolder + QStringLiteral("/read_back.") + suffix;
+        QFile f(path);
+        if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return QStringLiteral("(nothing stored)");
+        f.close();
+        return DocumentFile::open(path)->text();
+    }
+    // The secretary at work in the office's window: the document open
+    // there under the file's name, changed and not saved.
+    void typeInOffice(const QString &path, const QString &from, const QString &to)
+    {
+        TOOWriter user(test::TestOffice::settings());
+        user.setConnect(true);
+        ASSERT_TRUE(user.Connect()) << user.connectError().toStdString();
+        ASSERT_TRUE(user.request({{QStringLiteral("op"), QStringLiteral("find")},
+                                  {QStringLiteral("path"), path}})
+                        .value(QStringLiteral("found"))
+                        .toBool())
+            << "not open in the office: " << path.toStdString();
+        EXPECT_EQ(user.ReplaceAll(from, to, orpCaseSensitive), 1);
+    }
+    // The user closing the document's window.
+    void closeInOffice(const QString &path)
+    {
+        TOOWriter user(test::TestOffice::settings());
+        user.setConnect(true);
+        ASSERT_TRUE(user.Connect());
+        ASSERT_TRUE(user.request({{QStringLiteral("op"), QStringLiteral("find")},
+                                  {QStringLiteral("path"), path}})
+                        .value(QStringLiteral("found"))
+                        .toBool());
+        user.CloseDocument();
+    }
+    bool openInOffice(const QString &text) { return test::TestOffice::documentTexts().contains(text); }
     void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     int caseId = 0, protocolDoc = 0, callDoc = 0;
     QString templatePath;
     std::unique_ptr<WordSession> session;
+    bool usesOffice = false;
 };
 
-TEST_F(WordSessionTest, PresentingSavesTheExchangeFileAndOpensItInTheWordProcessor)
+TEST_F(WordSessionTest, PresentingOpensTheFilledDocumentInTheOffice)
 {
     presentCall();
     const QString exchange = expectedExchange();
     EXPECT_EQ(session->exchangeFile(), exchange);
-    EXPECT_EQ(dialogs.started, QStringList{QStringLiteral("soffice --writer ") + exchange});
-    EXPECT_EQ(DocumentFile::open(exchange)->text(), QStringLiteral("Вызов гражданина Иванова Ивана Ивановича на заседание."));
+    EXPECT_EQ(DocumentFile::open(exchange)->text(), QString::fromUtf8(kFilled));
     EXPECT_EQ(DocumentFile::open(templatePath)->text(), QStringLiteral("Вызов гражданина @FIO на заседание.")) << "the template was written";
+    EXPECT_EQ(test::TestOffice::documentTexts(), QStringList{QString::fromUtf8(kFilled)});
+    EXPECT_TRUE(dialogs.started.isEmpty()) << dialogs.started.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(session->panel()->isVisible());
+    EXPECT_FALSE(session->panel()->noteLabel()->isVisible());
     EXPECT_TRUE(session->isRunning());
-
-    click(session->panel()->printButton());
-    EXPECT_EQ(dialogs.started.value(1), QStringLiteral("soffice -p ") + exchange);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(WordSessionTest, StoringPutsTheFileAsTheWordProcessorSavedItIntoTheCaseDocumentOfItsKind)
+TEST_F(WordSessionTest, StoringPutsTheDocumentAsOnScreenIntoTheCaseDocumentOfItsKind)
 {
     presentCall();
     const QString exchange = session->exchangeFile();
-    // The secretary edits and saves in the word processor.
-    {
-        auto edited = DocumentFile::open(exchange);
-        edited->replaceAll(QStringLiteral("на заседание"), QStringLiteral("на заседание комиссии 10.12.2026"), Qt::CaseSensitive);
-        edited->save();
-    }
-    const QByteArray saved = readAll(exchange);
-    ASSERT_FALSE(saved.isEmpty());
+    // Corrected in the office and not saved there.
+    typeInOffice(exchange, QStringLiteral("на заседание"), QStringLiteral("на заседание комиссии 10.12.2026"));
+    ASSERT_EQ(DocumentFile::open(exchange)->text(), QString::fromUtf8(kFilled)) << "saved in the office";
     ASSERT_TRUE(docs().locate({QStringLiteral("ID")}, {protocolDoc}));
 
     click(session->panel()->saveButton());
 
-    EXPECT_EQ(storedFile(callDoc), saved);
+    EXPECT_EQ(storedText(callDoc, QStringLiteral("odt")),
+              QStringLiteral("Вызов гражданина Иванова Ивана Ивановича на заседание комиссии 10.12.2026."));
     EXPECT_EQ(storedFile(protocolDoc), QByteArray());
     EXPECT_EQ(docs().value(QStringLiteral("ID")).toInt(), callDoc);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Документ %1_%2.odt сохранен в БД").arg(caseId).arg(callDoc)});
     EXPECT_EQ(dialogs.shown().value(0).caption, QStringLiteral("Административная комиссия"));
     EXPECT_FALSE(QFileInfo::exists(exchange));
+    EXPECT_EQ(QDir(localFolder).entryList({QStringLiteral("*.odt")}, QDir::Files), QStringList{QStringLiteral("read_back.odt")})
+        << "a copy left behind";
     EXPECT_FALSE(session->isRunning());
     EXPECT_FALSE(session->panel()->isVisible());
+    EXPECT_EQ(test::TestOffice::documentCount(), 0) << "the document stays open in the office";
 }
 
 TEST_F(WordSessionTest, StoringWithoutADocumentOfItsKindWarnsAndKeepsTheSession)
@@ -293,11 +344,52 @@ TEST_F(WordSessionTest, StoringWithoutADocumentOfItsKindWarnsAndKeepsTheSession)
     EXPECT_TRUE(session->isRunning());
     EXPECT_TRUE(QFileInfo::exists(session->exchangeFile()));
     EXPECT_TRUE(session->panel()->isVisible());
+    EXPECT_TRUE(openInOffice(QString::fromUtf8(kFilled)));
 }
 
-TEST_F(WordSessionTest, EveryEndDeletesTheExchangeFileAndStopsWatchingTheWordProcessor)
+TEST_F(WordSessionTest, LeavingADocumentChangedAndNotStoredAsksFirst)
 {
-    enum class End { ExitButton, WordProcessorEnds, SecondRunWord };
+    presentCall();
+    const QString exchange = session->exchangeFile();
+    typeInOffice(exchange, QStringLiteral("Вызов"), QStringLiteral("Повторный вызов"));
+    const QString changed = QStringLiteral("Повторный вызов гражданина Иванова Ивана Ивановича на заседание.");
+
+    dialogs.answer(QMessageBox::No);
+    click(session->panel()->exitButton());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, WordSession::unstoredChangesText());
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Административная комиссия"));
+    EXPECT_TRUE(session->isRunning());
+    EXPECT_TRUE(session->panel()->isVisible());
+    EXPECT_TRUE(openInOffice(changed));
+
+    dialogs.answer(QMessageBox::Yes);
+    click(session->panel()->exitButton());
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    EXPECT_FALSE(session->isRunning());
+    EXPECT_FALSE(QFileInfo::exists(exchange));
+    EXPECT_EQ(test::TestOffice::documentCount(), 0);
+    EXPECT_EQ(storedFile(callDoc), QByteArray());
+}
+
+TEST_F(WordSessionTest, ANextDocumentAsksBeforeClosingAChangedOneAndLeavesItOpenWhenToldNot)
+{
+    presentCall();
+    const QString first = session->exchangeFile();
+    typeInOffice(first, QStringLiteral("Вызов"), QStringLiteral("Исправленный вызов"));
+    dialogs.answer(QMessageBox::No);
+    presentCall();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].icon, ui::Dialogs::Icon::Question);
+    EXPECT_TRUE(openInOffice(QStringLiteral("Исправленный вызов гражданина Иванова Ивана Ивановича на заседание.")));
+    EXPECT_TRUE(QFileInfo::exists(first)) << "the file of the document left open";
+    EXPECT_NE(session->exchangeFile(), first);
+    EXPECT_EQ(test::TestOffice::documentCount(), 2);
+}
+
+TEST_F(WordSessionTest, EveryEndClosesTheDocumentAndDeletesTheExchangeFile)
+{
+    enum class End { ExitButton, WindowClosed, SecondRunWord };
     struct Case
     {
         const char *name;
@@ -306,73 +398,71 @@ TEST_F(WordSessionTest, EveryEndDeletesTheExchangeFileAndStopsWatchingTheWordPro
     };
     const Case cases[] = {
         {"Выход", End::ExitButton, false},
-        {"the word processor ends", End::WordProcessorEnds, false},
+        {"the document's window closed", End::WindowClosed, false},
         {"a second RunWord", End::SecondRunWord, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs.watched.clear();
         presentCall();
         const QString exchange = session->exchangeFile();
         ASSERT_TRUE(QFileInfo::exists(exchange));
-        ASSERT_EQ(dialogs.watched.size(), 1);
+        ASSERT_EQ(test::TestOffice::documentCount(), 1);
 
         switch (c.end) {
         case End::ExitButton: click(session->panel()->exitButton()); break;
-        case End::WordProcessorEnds:
-            dialogs.endProgram();
-            QCoreApplication::processEvents();
+        case End::WindowClosed:
+            closeInOffice(exchange);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !session->isRunning(); }, 5000));
             break;
         case End::SecondRunWord: session->RunWord(); break;
         }
         EXPECT_FALSE(QFileInfo::exists(exchange));
-        EXPECT_TRUE(dialogs.watched[0].isNull()) << "still watched";
         EXPECT_EQ(session->isRunning(), c.runningAfter);
         EXPECT_FALSE(session->panel()->isVisible());
         EXPECT_TRUE(session->exchangeFile().isEmpty());
+        EXPECT_EQ(test::TestOffice::documentCount(), 0);
         EXPECT_EQ(storedFile(callDoc), QByteArray());
         session->QuitWord();
     }
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(WordSessionTest, AFileHandedToARunningLibreOfficeLastsWhileItIsOpenThere)
+TEST_F(WordSessionTest, ThePanelWorksUnderAModalWindow)
 {
-    const auto lockOf = [](const QString &path) {
-        const QFileInfo info(path);
-        return info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + QLatin1Char('#'));
-    };
-    const auto touch = [](const QString &path) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    };
-    session->setHandOverWait(std::chrono::milliseconds(1500));
-    // An earlier session's file still open there is not written over.
-    touch(lockOf(expectedExchange()));
-    presentCall();
-    const QString exchange = session->exchangeFile();
-    EXPECT_EQ(exchange, expectedExchange(QStringLiteral("_2")));
+    // The case card is modal while a document is printed from it.
+    QDialog card;
+    card.setModal(true);
+    bool stored = false;
+    QTimer::singleShot(0, &card, [&] {
+        presentCall();
+        typeInOffice(session->exchangeFile(), QStringLiteral("Вызов"), QStringLiteral("Вызов (из карточки)"));
+        click(session->panel()->saveButton());
+        stored = !session->isRunning();
+        card.reject();
+    });
+    card.exec();
+    EXPECT_TRUE(stored) << "the panel did not answer";
+    EXPECT_EQ(storedText(callDoc, QStringLiteral("odt")),
+              QStringLiteral("Вызов (из карточки) гражданина Иванова Ивана Ивановича на заседание."));
+    EXPECT_EQ(session->panel()->parentWidget(), nullptr) << "the panel goes with the card";
+}
 
-    // The starter hands the file over and ends before LibreOffice has it open.
-    dialogs.endProgram();
-    QCoreApplication::processEvents();
-    QTest::qWait(200);
-    EXPECT_TRUE(session->isRunning());
-    touch(lockOf(exchange));
-    QTest::qWait(1800);
-    EXPECT_TRUE(session->isRunning()) << "ended while the file is open";
-    EXPECT_TRUE(QFileInfo::exists(exchange));
-    QFile::remove(lockOf(exchange));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !session->isRunning(); }, 3000));
-    EXPECT_FALSE(QFileInfo::exists(exchange));
-
-    // A file that never opens there ends the session after the wait.
-    session->setHandOverWait(std::chrono::milliseconds(300));
-    presentCall();
-    dialogs.endProgram();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(session->isRunning());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !session->isRunning(); }, 3000));
+TEST_F(WordSessionTest, AnOfficeThatCannotShowAWindowIsToldAndNothingIsHidden)
+{
+    session->setOffice(test::TestOffice::settings(), false);
+    EXPECT_FALSE(session->checkWordInstalled(nullptr));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("LibreOffice Writer не установлен"))) << dialogs.shown()[0].text.toStdString();
+    try {
+        presentCall();
+        FAIL() << "presented";
+    } catch (const WordError &e) {
+        EXPECT_EQ(e.message(), TOpenOffice::noWindowsText());
+    }
+    EXPECT_FALSE(session->panel()->isVisible());
+    EXPECT_EQ(test::TestOffice::documentCount(), 0);
+    session->QuitWord();
+    EXPECT_TRUE(QDir(localFolder).entryList({QStringLiteral("*.odt")}, QDir::Files).isEmpty());
 }
 
 // Another program named in the settings, not installed here.
@@ -395,8 +485,60 @@ TEST_F(OtherWordProcessorTest, IsGivenJustTheFileAndWhenMissingIsToldPlainly)
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Текстовый редактор не инсталирован в системе: zelvar-other-editor"));
 
     presentCall();
+    EXPECT_EQ(session->exchangeFile(), expectedExchange());
+    EXPECT_TRUE(session->panel()->noteLabel()->isVisible());
+    EXPECT_EQ(session->panel()->noteLabel()->text(), WordSession::saveFirstText(QStringLiteral("zelvar-other-editor")));
     click(session->panel()->printButton());
     EXPECT_EQ(dialogs.started, QStringList(2, QStringLiteral("zelvar-other-editor ") + expectedExchange()));
+}
+
+TEST_F(OtherWordProcessorTest, ALauncherThatReturnsAtOnceKeepsTheSessionAndTheFileAsSavedIsStored)
+{
+    session->setHandOverWait(std::chrono::milliseconds(10000));
+    presentCall();
+    const QString exchange = session->exchangeFile();
+    dialogs.endProgram();
+    QCoreApplication::processEvents();
+    QTest::qWait(300);
+    ASSERT_TRUE(session->isRunning()) << "ended with its launcher";
+    ASSERT_TRUE(QFileInfo::exists(exchange));
+    EXPECT_TRUE(session->panel()->isVisible());
+
+    // The secretary corrects and saves in the program.
+    {
+        auto edited = DocumentFile::open(exchange);
+        edited->replaceAll(QStringLiteral("на заседание"), QStringLiteral("на заседание комиссии"), Qt::CaseSensitive);
+        edited->save();
+    }
+    const QByteArray saved = readAll(exchange);
+    click(session->panel()->saveButton());
+    EXPECT_EQ(storedFile(callDoc), saved);
+    EXPECT_FALSE(session->isRunning());
+    EXPECT_FALSE(QFileInfo::exists(exchange));
+}
+
+TEST_F(OtherWordProcessorTest, TheProgramEndingEndsTheSessionUnlessItsFileWaitsToBeStored)
+{
+    presentCall();
+    const QString exchange = session->exchangeFile();
+    dialogs.endProgram();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->isRunning());
+    EXPECT_FALSE(QFileInfo::exists(exchange));
+
+    presentCall();
+    {
+        auto edited = DocumentFile::open(session->exchangeFile());
+        edited->replaceAll(QStringLiteral("Вызов"), QStringLiteral("Вызов!"), Qt::CaseSensitive);
+        edited->save();
+    }
+    dialogs.endProgram();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(session->isRunning()) << "a saved file dropped";
+    // and "Выход" asks before dropping it
+    click(session->panel()->exitButton());
+    EXPECT_EQ(dialogs.texts(), QStringList{WordSession::unstoredChangesText()});
+    EXPECT_TRUE(session->isRunning());
 }
 
 } // namespace

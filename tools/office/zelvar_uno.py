@@ -18,17 +18,19 @@ import os
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
+from com.sun.star.lang import DisposedException
 from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
 
 # What a document is saved as, by the kind of document.
 FILTERS = {
-    "text": {"odt": "writer8", "docx": "MS Word 2007 XML", "doc": "MS Word 97", "pdf": "writer_pdf_Export",
-             "txt": "Text (encoded)"},
+    "text": {"odt": "writer8", "fodt": "OpenDocument Text Flat XML", "docx": "MS Word 2007 XML", "doc": "MS Word 97",
+             "pdf": "writer_pdf_Export", "txt": "Text (encoded)"},
     "sheet": {"ods": "calc8", "xlsx": "Calc MS Excel 2007 XML", "pdf": "calc_pdf_Export",
               "csv": "Text - txt - csv (StarCalc)"},
 }
@@ -55,6 +57,7 @@ def message(error):
 class Office:
     def __init__(self):
         self.desktop = None
+        self.context = None
         self.document = None
         self.process = None  # the office this script started
 
@@ -115,6 +118,7 @@ class Office:
 
     def attach(self, context, started):
         smgr = context.ServiceManager
+        self.context = context
         self.desktop = smgr.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         if self.desktop is None:
             raise Failure("no desktop")
@@ -188,6 +192,66 @@ class Office:
         if document is None:
             raise Failure("cannot load " + url)
         self.document = document
+        return {"url": document.getURL()}
+
+    def find(self, req):
+        """Takes the document open in the office from this file ("path") as the document."""
+        path = os.path.realpath(req.get("path") or "")
+        for component in self.components():
+            try:
+                url = component.getURL()
+                if url.startswith("file://localhost/"):
+                    url = "file:///" + url[len("file://localhost/"):]
+                if url.startswith("file:") and os.path.realpath(uno.fileUrlToSystemPath(url)) == path:
+                    self.document = component
+                    return {"found": True}
+            except Exception:
+                pass
+        return {"found": False}
+
+    def state(self, req):
+        """Whether the document is still open in the office, and changed since loaded or saved."""
+        document = self.document
+        if document is None:
+            return {"open": False, "modified": False}
+        try:
+            modified = bool(document.isModified())
+            # A document whose window was closed is gone from the desktop
+            # even before it is disposed.
+            if document.getCurrentController() is None:
+                raise DisposedException()
+        except DisposedException:
+            self.document = None
+            return {"open": False, "modified": False}
+        return {"open": True, "modified": modified}
+
+    def front(self, req):
+        """Brings the document's window to the front."""
+        frame = self.need_document().getCurrentController().getFrame()
+        window = frame.getContainerWindow()
+        window.setVisible(True)
+        try:
+            window.toFront()
+        except AttributeError:
+            pass
+        window.setFocus()
+        frame.activate()
+        return {}
+
+    def print_dialog(self, req):
+        """Opens the office's print dialog for the document; answers at once, the dialog is the user's."""
+        document = self.need_document()
+        frame = document.getCurrentController().getFrame()
+        helper = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", self.context)
+        self.front(req)
+
+        def run():
+            try:
+                helper.executeDispatch(frame, ".uno:Print", "", 0, ())
+            except Exception:
+                pass  # a document closed meanwhile
+
+        threading.Thread(target=run, daemon=True).start()
         return {}
 
     def kind(self):
@@ -232,7 +296,14 @@ class Office:
         document, self.document = self.document, None
         if document is not None:
             try:
+                # Closed without a question: whoever asks closing knows.
+                document.setModified(False)
+            except Exception:
+                pass
+            try:
                 document.close(True)
+            except DisposedException:
+                pass
             except Exception:
                 document.dispose()
         return {}
@@ -401,7 +472,8 @@ def main():
         "save": office.save, "close": office.close, "text": office.text, "replaceAll": office.replace_all,
         "replaceEach": office.replace_each, "spellings": office.spellings, "bookmark": office.bookmark,
         "field": office.field, "cells": office.cells, "cell": office.cell, "count": office.count,
-        "closeAll": office.close_all, "texts": office.texts,
+        "closeAll": office.close_all, "texts": office.texts, "find": office.find, "state": office.state,
+        "front": office.front, "print": office.print_dialog,
     }
     print(json.dumps({"ok": True, "ready": True}), flush=True)
     for line in sys.stdin:

@@ -43,12 +43,41 @@ void CaseRules::refuseRegistration(const QString &reason) { m_dm.prompts().error
 
 // ---- registration ----
 
+QList<CaseRules::MissingField> CaseRules::missingForRegistration(const Dataset &record)
+{
+    QList<MissingField> required{
+        {QStringLiteral("N_PROTOKOL"), QStringLiteral("Номер протокола")},
+        {QStringLiteral("DATA_SOST_PROT"), QStringLiteral("Дата составления протокола")},
+        {QStringLiteral("DATA_PAST_PROT"), QStringLiteral("Дата поступления протокола")},
+        {QStringLiteral("UPOLNOM"), QStringLiteral("Уполномоченное лицо")},
+        {QStringLiteral("ID_SP_ST"), QStringLiteral("Статья")},
+    };
+    const QVariant subject = record.value(QStringLiteral("NARUSHEN"));
+    if (!subject.isNull() && subject.toInt() == 0)
+        required.append({QStringLiteral("NAIMUR"), QStringLiteral("Полное наименование юридического лица")});
+    else
+        required.append({{QStringLiteral("FAM"), QStringLiteral("Фамилия")}, {QStringLiteral("NAME"), QStringLiteral("Имя")}});
+    QList<MissingField> missing;
+    for (const MissingField &f : std::as_const(required))
+        if (text(record.value(f.column)).isEmpty())
+            missing.append(f);
+    return missing;
+}
+
 std::optional<int> CaseRules::registerCase()
 {
     Dataset &reg = record();
     Dataset &docs = *m_dm.dataset(QStringLiteral("dDoc_Delo"));
     if (!editing() || !reg.value(QStringLiteral("NN")).isNull()) {
         refuseRegistration(kViewModeError);
+        return std::nullopt;
+    }
+    if (const QList<MissingField> missing = missingForRegistration(reg); !missing.isEmpty()) {
+        QStringList names;
+        for (const MissingField &f : missing)
+            names << QStringLiteral("«%1»").arg(f.label);
+        refuseRegistration(QStringLiteral("Для регистрации дела не заполнены сведения:\r\n%1.\r\nДело не зарегистрировано.")
+                               .arg(names.join(QStringLiteral(",\r\n"))));
         return std::nullopt;
     }
     if (!docs.isOpen() && !docs.open())

@@ -48,11 +48,23 @@ public:
     static void restoreTyped(Dataset &record, const TypedValues &typed, bool inserting);
 
     // ---- registration ----
+    // What a registered case must hold: the protocol's number and dates,
+    // the official who drew it up, the article, and the offender's surname
+    // and name or the legal entity's name. Gives the columns left empty,
+    // each with the field's name as the card shows it, in the card's order.
+    struct MissingField
+    {
+        QString column;
+        QString label;
+    };
+    static QList<MissingField> missingForRegistration(const Dataset &record);
     // Gives the case in dReg_post (being inserted or edited, not yet
     // numbered) the next case number and status 1 and adds its protocol
     // document (kind 27, dated and numbered as the protocol), all in one
     // unit of work. Gives the number; nullopt when refused or failed, with
     // the record back in its state and with every value the user typed.
+    // A case that lacks what missingForRegistration names is refused,
+    // naming the fields, before a number is issued.
     std::optional<int> registerCase();
 
     // ---- punishment ----

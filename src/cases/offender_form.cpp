@@ -2,6 +2,7 @@
 
 #include "app/general_list.h"
 #include "cases/case_rules.h"
+#include "cases/offender_requisites.h"
 #include "cases/tf_adress.h"
 #include "cases/tf_earlier_values.h"
 #include "data/data_module.h"
@@ -9,9 +10,11 @@
 #include "reference/reference_windows.h"
 #include "ui/dialogs.h"
 #include "ui/form_binding.h"
+#include "ui/input_checks.h"
 #include "ui/lookup_box.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -214,6 +217,33 @@ void OffenderForm::showEvent(QShowEvent *event)
         if (auto *box = qobject_cast<ui::LookupBox *>(m_binding->editor(QString::fromLatin1(field))))
             box->reload();
     QWidget::showEvent(event);
+}
+
+bool OffenderForm::validate()
+{
+    if (!m_binding->validate())
+        return false;
+    const auto refuse = [this](const QString &column, const QString &message) {
+        ui::dialogs().warning(window(), message);
+        if (QWidget *editor = m_binding->editor(column))
+            editor->setFocus();
+        return false;
+    };
+    if (const auto wrong = requisites::checkOffender(m_legal, [this](const QString &column) { return m_binding->value(column); }))
+        return refuse(wrong->column, wrong->message);
+    for (const auto &[column, label] : pastDates()) {
+        const QDate date = m_binding->value(column).toDate();
+        if (date.isValid() && date > QDate::currentDate())
+            return refuse(column, ui::notYetCome(label, date));
+    }
+    return true;
+}
+
+QList<std::pair<QString, QString>> OffenderForm::pastDates() const
+{
+    if (m_legal || !m_binding->editor(QStringLiteral("DATA_ROJDEN")))
+        return {};
+    return {{QStringLiteral("DATA_ROJDEN"), QStringLiteral("Дата рождения")}};
 }
 
 // ---- commands ----

@@ -38,6 +38,11 @@ public:
     ~OffenderForm() override;
 
     ui::FormBinding &binding() const { return *m_binding; }
+    // Checks what the editors hold before the card stores it: what the
+    // columns hold, the form of the codes (ИНН, ОГРН, КПП, БИК, accounts,
+    // telephones) and dates that cannot lie ahead. Tells the user of the
+    // first refusal, naming the field, and puts the cursor there.
+    bool validate();
     bool isLegal() const { return m_legal; }
     // Puts the cursor into the form's first field.
     virtual void focusFirst() = 0;
@@ -89,6 +94,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Columns of dates that cannot be later than today, with their labels.
+    QList<std::pair<QString, QString>> pastDates() const;
 
     TDM &m_dm;
     bool m_legal;

@@ -9,12 +9,16 @@
 #include "ui/command_toolbar.h"
 #include "ui/data_grid.h"
 #include "ui/dialogs.h"
+#include "ui/date_edit.h"
+#include "ui/grid_item_delegate.h"
 #include "ui/grid_lookup_delegate.h"
+#include "ui/input_checks.h"
 #include "ui/grid_row_selection.h"
 #include "ui/grid_window.h"
 
 #include <QDate>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace zelvar {
@@ -26,6 +30,26 @@ const QString kDatePaid = QStringLiteral("DATA_PAY");
 const QString kDateEntered = QStringLiteral("DATA_VVOD_PAY");
 const QString kSum = QStringLiteral("SUMM_PAY");
 const QString kDocument = QStringLiteral("TIP_DOC");
+
+// A payment is dated at the latest today: neither the day it was paid nor
+// the day it was entered lies ahead.
+class PastDateDelegate : public ui::GridItemDelegate
+{
+public:
+    using ui::GridItemDelegate::GridItemDelegate;
+
+    QString refusalOf(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QString refusal = ui::GridItemDelegate::refusalOf(editor, index);
+        if (!refusal.isEmpty())
+            return refusal;
+        const auto *line = qobject_cast<QLineEdit *>(editor);
+        const QDate date = line ? ui::DateEdit::parse(line->text()) : QDate();
+        if (!date.isValid() || date <= QDate::currentDate())
+            return QString();
+        return ui::notYetCome(index.model()->headerData(index.column(), Qt::Horizontal).toString().simplified(), date);
+    }
+};
 
 } // namespace
 
@@ -89,6 +113,8 @@ void TfAdd_Oplat::buildGrid()
         {kSum, QStringLiteral("Сумма платежа"), m_grid->widthForCharacters(12)},
         {kDocument, QStringLiteral("Документ-основание оплаты"), m_grid->widthForCharacters(34)},
     });
+    for (const QString &date : {kDatePaid, kDateEntered})
+        m_grid->setColumnDelegate(date, [](ui::DataGrid *grid) { return new PastDateDelegate(grid); });
     Dataset *documents = m_dm.dataset(QStringLiteral("dSp_Doc_Pay"));
     m_grid->setColumnDelegate(kDocument, [documents](ui::DataGrid *grid) {
         return new ui::GridLookupDelegate(grid, documents, QStringLiteral("NAIM_DOC"));

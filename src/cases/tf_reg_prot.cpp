@@ -489,7 +489,7 @@ bool TfReg_Prot::storeTab(int index)
     case 1:
         if (!m_offender || !m_offenderEdited)
             return true;
-        if (!m_offender->binding().validate() || !m_offender->binding().store())
+        if (!m_offender->validate() || !m_offender->binding().store())
             return false;
         m_offenderEdited = false;
         return true;
@@ -518,7 +518,7 @@ void TfReg_Prot::showOffenderForm()
     if (m_offender && m_offender != form) {
         // Both forms edit some of the same columns: what the one shown
         // holds goes into the record before the other is loaded from it.
-        if (!m_offender->binding().validate() || !m_offender->binding().store())
+        if (!m_offender->validate() || !m_offender->binding().store())
             return;
         m_offenderEdited = false;
         m_offender->hide();
@@ -571,8 +571,12 @@ bool TfReg_Prot::registerCase()
     const std::optional<int> number = m_rules.registerCase();
     updateStatus();
     updateCommands();
-    if (!number)
+    if (!number) {
+        // Refused for what the case lacks: the cursor goes to the first of it.
+        if (const QList<CaseRules::MissingField> missing = CaseRules::missingForRegistration(*m_record); !missing.isEmpty())
+            focusField(missing.front().column);
         return false;
+    }
     const QMessageBox::StandardButton answer =
         ui::dialogs().message(this, ui::Dialogs::Icon::Information, QStringLiteral("Дело №%1").arg(*number),
                               QStringLiteral("Регистрация сведений об АП успешно завершена!\r\nХотите продолжить работу с делом?"),
@@ -619,6 +623,19 @@ void TfReg_Prot::refreshCaseList(const QVariant &caseId)
     ui::BusyCursor busy;
     list->refresh();
     list->locate({QStringLiteral("ID")}, {caseId});
+}
+
+void TfReg_Prot::focusField(const QString &column)
+{
+    if (QWidget *editor = m_protocol->editor(column)) {
+        showTab(0);
+        editor->setFocus();
+        return;
+    }
+    showTab(1);
+    if (m_offender)
+        if (QWidget *editor = m_offender->binding().editor(column))
+            editor->setFocus();
 }
 
 bool TfReg_Prot::mayClose()

@@ -130,6 +130,8 @@ private:
     // Stores the editors of one tab into the record; false when refused.
     bool storeTab(int index);
     void refreshCaseList(const QVariant &caseId);
+    // The cursor into the editor of column, on its tab.
+    void focusField(const QString &column);
 
 public:
     // ---- what the card's pages open ----

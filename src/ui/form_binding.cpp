@@ -360,6 +360,10 @@ void FormBinding::write(const Binding &b, const QVariant &v)
         static_cast<QLineEdit *>(e)->setText(v.value<Decimal>().toString().replace(QLatin1Char('.'), QLatin1Char(',')));
     else
         static_cast<QLineEdit *>(e)->setText(null ? QString() : v.toString());
+    // A text longer than its box shows its beginning (an address its town
+    // and street, not the flat number), as one typed and read from the left.
+    if (auto *line = qobject_cast<QLineEdit *>(e))
+        line->setCursorPosition(0);
 }
 
 QVariant FormBinding::value(const QString &field) const

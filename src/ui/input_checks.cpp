@@ -24,4 +24,10 @@ QString notANumber(const QString &fieldName, const QString &text)
     return QStringLiteral("Поле «%1»: «%2» — не число.").arg(fieldName, text.trimmed());
 }
 
+QString notYetCome(const QString &fieldName, const QDate &date)
+{
+    return QStringLiteral("Поле «%1»: %2 — дата еще не наступила. Сегодня %3.")
+        .arg(fieldName, date.toString(QStringLiteral("dd.MM.yyyy")), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 } // namespace zelvar::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace zelvar::ui {
@@ -9,5 +10,7 @@ namespace zelvar::ui {
 QString tooLongText(const QString &fieldName, qsizetype length, int maxLength);
 QString notADate(const QString &fieldName, const QString &text);
 QString notANumber(const QString &fieldName, const QString &text);
+// A date that cannot be later than today (a birth, a payment).
+QString notYetCome(const QString &fieldName, const QDate &date);
 
 } // namespace zelvar::ui

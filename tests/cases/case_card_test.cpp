@@ -17,10 +17,13 @@
 #include "ui/form_binding.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,32 @@ protected:
     {
         card.protocolBinding().setValue(QString::fromLatin1(field), text);
     }
+    // An article and an official to choose on the card (before it opens).
+    void prepareChoices()
+    {
+        m_article = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("Нарушение тишины")}, {"NAIM_ST_SOCR", QStringLiteral("ст. 3.1")}});
+        const int person = insert(QStringLiteral("SP_UPOLNOM"), {{"FAM_U", QStringLiteral("Орлов")}, {"NAME_U", QStringLiteral("Иван")}});
+        m_official = insert(QStringLiteral("STRUCTURA"), {{"ID_ITEM", person}, {"IMAGE_INDEX", 1}});
+        ASSERT_TRUE(ds(QStringLiteral("dSp_Stat")).refresh());
+    }
+    // Types on the card what registration requires besides the protocol number.
+    void typeRequired(TfReg_Prot &card)
+    {
+        ui::FormBinding &p = card.protocolBinding();
+        p.setValue(QStringLiteral("DATA_SOST_PROT"), QDate(2026, 4, 1));
+        p.setValue(QStringLiteral("DATA_PAST_PROT"), QDate(2026, 4, 3));
+        p.setValue(QStringLiteral("UPOLNOM"), m_official);
+        p.setValue(QStringLiteral("ID_SP_ST"), m_article);
+        ASSERT_EQ(p.value(QStringLiteral("UPOLNOM")).toInt(), m_official);
+        ASSERT_EQ(p.value(QStringLiteral("ID_SP_ST")).toInt(), m_article);
+        card.showTab(1);
+        ASSERT_NE(card.offenderForm(), nullptr);
+        card.offenderForm()->binding().setValue(QStringLiteral("FAM"), QStringLiteral("Сидоров"));
+        card.offenderForm()->binding().setValue(QStringLiteral("NAME"), QStringLiteral("Пётр"));
+        card.showTab(0);
+    }
+    int m_article = 0;
+    int m_official = 0;
 };
 
 TEST_F(CaseCardTest, NewCaseSavedWithoutRegistrationHasNoNumberAndOffersRegistrationAgain)
@@ -107,12 +136,14 @@ TEST_F(CaseCardTest, RegistrationFromTheCard)
         {"continue with the case", QMessageBox::Ok, true},
         {"cancel saves and closes", QMessageBox::Cancel, false},
     };
+    prepareChoices();
     for (const Answer &a : answers) {
         SCOPED_TRACE(a.name);
         dialogs.clear();
         const int before = dm->Curent_Ndoc();
         const int result = withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
             type(card, "N_PROTOKOL", QStringLiteral("РГ-%1").arg(int(a.button)));
+            typeRequired(card);
             dialogs.answer(a.button);
             ASSERT_TRUE(card.registerCase()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
             ASSERT_FALSE(dialogs.shown().isEmpty());
@@ -139,6 +170,43 @@ TEST_F(CaseCardTest, RegistrationFromTheCard)
         EXPECT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG = :ID and TIP_DOC = 27"), {{"ID", caseId}}).toInt(), 1);
         EXPECT_EQ(list().value(QStringLiteral("ID")).toInt(), caseId);
     }
+}
+
+TEST_F(CaseCardTest, RegistrationOfAnIncompleteCaseNamesWhatIsMissingAndPutsTheCursorThere)
+{
+    prepareChoices();
+    const int before = dm->Curent_Ndoc();
+    const int cases = stored(QStringLiteral("select count(*) from REG_POST")).toInt();
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        card.show();
+        card.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+        type(card, "N_PROTOKOL", QStringLiteral("ТОЛЬКО-1"));
+        EXPECT_FALSE(card.registerCase());
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.shown().front().text.contains(QStringLiteral("«Дата составления протокола»")));
+        EXPECT_TRUE(dialogs.shown().front().text.contains(QStringLiteral("«Фамилия»")));
+        EXPECT_EQ(card.tabs()->currentIndex(), 0);
+        QWidget *drawnUp = card.protocolBinding().editor(QStringLiteral("DATA_SOST_PROT"));
+        EXPECT_TRUE(QApplication::focusWidget() == drawnUp || drawnUp->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(card.record().state(), Dataset::State::Insert);
+        EXPECT_TRUE(card.registerAction()->isVisible());
+
+        // the protocol's details given, the offender's name is asked for on its tab
+        dialogs.clear();
+        typeRequired(card);
+        card.offenderForm()->binding().setValue(QStringLiteral("FAM"), QString());
+        EXPECT_FALSE(card.registerCase());
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().front().text,
+                  QStringLiteral("Для регистрации дела не заполнены сведения:\r\n«Фамилия».\r\nДело не зарегистрировано."));
+        EXPECT_EQ(card.tabs()->currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), card.offenderForm()->binding().editor(QStringLiteral("FAM")));
+        EXPECT_EQ(card.protocolBinding().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ТОЛЬКО-1"));
+        card.record().cancel();
+    });
+    EXPECT_EQ(dm->Curent_Ndoc(), before) << "no case number is taken";
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from REG_POST")).toInt(), cases);
 }
 
 TEST_F(CaseCardTest, OnlyOneCardAtATime)

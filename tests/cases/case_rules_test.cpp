@@ -2,6 +2,7 @@
 // unit of work and its refusals, punishment, UIN, payer identifier, sex
 // from the patronymic, the repeated-offence conditions and the paid sum.
 #include "cases/case_rules.h"
+#include "cases/offender_requisites.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "support/data_module_fixture.h"
@@ -73,6 +74,29 @@ protected:
         return stored(QStringLiteral("select count(*) from REG_POST where N_PROTOKOL = :P"), {{"P", protocol}}).toInt();
     }
     QString value(const char *column) { return card().value(QString::fromLatin1(column)).toString(); }
+    // What a registered case must hold besides its protocol number: the
+    // dates, the official, the article and the offender's name.
+    QVariantMap registrable()
+    {
+        if (!m_article) {
+            m_article = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("Нарушение тишины")}});
+            m_official = insert(QStringLiteral("STRUCTURA"), {{"ID_ITEM", 1}, {"IMAGE_INDEX", 1}});
+        }
+        return {{QStringLiteral("DATA_SOST_PROT"), QDate(2026, 3, 14)}, {QStringLiteral("DATA_PAST_PROT"), QDate(2026, 3, 16)},
+                {QStringLiteral("UPOLNOM"), m_official},           {QStringLiteral("ID_SP_ST"), m_article},
+                {QStringLiteral("FAM"), QStringLiteral("Сидоров")}, {QStringLiteral("NAME"), QStringLiteral("Пётр")}};
+    }
+    void fillRegistrable()
+    {
+        const QVariantMap values = registrable();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            if (card().value(it.key()).isNull())
+                card().setValue(it.key(), it.value());
+    }
+
+private:
+    int m_article = 0;
+    int m_official = 0;
 };
 
 // ---- registration ----
@@ -89,7 +113,6 @@ TEST_F(CaseRulesTest, RegistrationNumbersTheCaseAndAddsItsProtocolDocumentTogeth
     const RegistrationCase cases[] = {
         {"new case, protocol number of the full 20 characters", true, QStringLiteral("АП-2026/000000012345")},
         {"stored case", false, QStringLiteral("17-03")},
-        {"stored case without a protocol number", false, QString()},
     };
     for (const RegistrationCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,9 +120,10 @@ TEST_F(CaseRulesTest, RegistrationNumbersTheCaseAndAddsItsProtocolDocumentTogeth
         const QDate drawnUp(2026, 3, 14);
         const int existing = c.newCase ? 0 : storedCase({{QStringLiteral("FAM"), QStringLiteral("Иванов")}});
         startCard(c.newCase, existing);
-        card().setValue(QStringLiteral("N_PROTOKOL"), c.protocol.isEmpty() ? QVariant() : QVariant(c.protocol));
+        card().setValue(QStringLiteral("N_PROTOKOL"), c.protocol);
         card().setValue(QStringLiteral("DATA_SOST_PROT"), drawnUp);
         card().setValue(QStringLiteral("FAM"), QStringLiteral("Сидоров"));
+        fillRegistrable();
 
         const std::optional<int> number = CaseRules(*dm).registerCase();
 
@@ -118,8 +142,7 @@ TEST_F(CaseRulesTest, RegistrationNumbersTheCaseAndAddsItsProtocolDocumentTogeth
         // the protocol document, whole number and date, with no status of its own
         ASSERT_EQ(docsOf(caseId), 1);
         ASSERT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG = :ID"), {{"ID", caseId}}).toInt(), 1);
-        const QVariant nDoc = stored(QStringLiteral("select N_DOC from DOC_DELO where ID_REG = :ID"), {{"ID", caseId}});
-        EXPECT_EQ(nDoc.isNull() ? QString() : nDoc.toString(), c.protocol);
+        EXPECT_EQ(stored(QStringLiteral("select N_DOC from DOC_DELO where ID_REG = :ID"), {{"ID", caseId}}).toString(), c.protocol);
         EXPECT_EQ(stored(QStringLiteral("select DATA_DOC from DOC_DELO where ID_REG = :ID"), {{"ID", caseId}}).toDate(), drawnUp);
         EXPECT_TRUE(stored(QStringLiteral("select ID_STATUS_DELO from DOC_DELO where ID_REG = :ID"), {{"ID", caseId}}).isNull());
         // the card shows what was written
@@ -188,7 +211,10 @@ TEST_F(CaseRulesTest, RegistrationIsRefusedBeforeAnythingIsWritten)
         if (c.arrange)
             c.arrange();
         const int nn = 600000 + int(&c - cases);
-        const int caseId = storedCase({{QStringLiteral("FAM"), QStringLiteral("Иванов")}, {QStringLiteral("N_PROTOKOL"), c.protocol}});
+        QVariantMap values = registrable();
+        values.insert(QStringLiteral("FAM"), QStringLiteral("Иванов"));
+        values.insert(QStringLiteral("N_PROTOKOL"), c.protocol);
+        const int caseId = storedCase(values);
         if (c.numbered)
             run(*other, QStringLiteral("update REG_POST set NN = :NN, STATUS_DELO = 1 where ID = :ID"), {{"NN", nn}, {"ID", caseId}});
         openCard(caseId);
@@ -219,6 +245,69 @@ TEST_F(CaseRulesTest, RegistrationIsRefusedBeforeAnythingIsWritten)
     }
 }
 
+struct IncompleteCase
+{
+    const char *name;
+    bool newCase;
+    QVariantMap typed;          // over what a registrable case holds; a null value empties the column
+    bool onlyProtocol;          // nothing typed but the protocol number
+    QStringList missing;
+};
+
+TEST_F(CaseRulesTest, RegistrationNeedsWhatARegisteredCaseHoldsAndNamesWhatIsMissing)
+{
+    const IncompleteCase cases[] = {
+        {"a new case with only a protocol number", true, {}, true,
+         {QStringLiteral("Дата составления протокола"), QStringLiteral("Дата поступления протокола"),
+          QStringLiteral("Уполномоченное лицо"), QStringLiteral("Статья"), QStringLiteral("Фамилия"), QStringLiteral("Имя")}},
+        {"a stored case without a protocol number", false, {{"N_PROTOKOL", QVariant()}}, false, {QStringLiteral("Номер протокола")}},
+        {"no date of receipt", true, {{"DATA_PAST_PROT", QVariant()}}, false, {QStringLiteral("Дата поступления протокола")}},
+        {"no official and no article", false, {{"UPOLNOM", QVariant()}, {"ID_SP_ST", QVariant()}}, false,
+         {QStringLiteral("Уполномоченное лицо"), QStringLiteral("Статья")}},
+        {"an official whose surname is blanks", true, {{"NARUSHEN", 1}, {"FAM", QStringLiteral("   ")}}, false,
+         {QStringLiteral("Фамилия")}},
+        {"a legal entity without its name, its head unnamed", true,
+         {{"NARUSHEN", 0}, {"FAM", QVariant()}, {"NAME", QVariant()}}, false,
+         {QStringLiteral("Полное наименование юридического лица")}},
+    };
+    for (const IncompleteCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        const int existing = c.newCase ? 0 : storedCase({{QStringLiteral("FAM"), QStringLiteral("Иванов")}});
+        startCard(c.newCase, existing);
+        card().setValue(QStringLiteral("N_PROTOKOL"), QStringLiteral("НП-%1").arg(int(&c - cases)));
+        if (!c.onlyProtocol)
+            fillRegistrable();
+        for (auto it = c.typed.cbegin(); it != c.typed.cend(); ++it)
+            card().setValue(it.key(), it.value());
+        const Dataset::State typedState = card().state();
+        const int numberBefore = dm->Curent_Ndoc();
+
+        EXPECT_FALSE(CaseRules(*dm).registerCase());
+
+        QStringList quoted;
+        for (const QString &m : c.missing)
+            quoted << QStringLiteral("«%1»").arg(m);
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().front().text, QStringLiteral("Для регистрации дела не заполнены сведения:\r\n%1.\r\n"
+                                                               "Дело не зарегистрировано.")
+                                                    .arg(quoted.join(QStringLiteral(",\r\n"))));
+        EXPECT_EQ(dialogs.shown().front().caption, QStringLiteral("Ошибка!"));
+        QStringList columns;
+        for (const CaseRules::MissingField &f : CaseRules::missingForRegistration(card()))
+            columns << f.label;
+        EXPECT_EQ(columns, c.missing);
+        EXPECT_EQ(dm->Curent_Ndoc(), numberBefore) << "no number is taken";
+        EXPECT_EQ(card().state(), typedState);
+        EXPECT_TRUE(card().value(QStringLiteral("NN")).isNull());
+        if (!c.newCase) {
+            EXPECT_TRUE(stored(QStringLiteral("select NN from REG_POST where ID = :ID"), {{"ID", existing}}).isNull());
+            EXPECT_EQ(docsOf(existing), 0);
+        }
+        card().cancel();
+    }
+}
+
 // What makes a write inside the registration fail.
 enum class Obstacle { NumberTaken, DocumentKeyTaken };
 
@@ -245,6 +334,7 @@ TEST_F(CaseRulesTest, FailedRegistrationLeavesTheCaseAsItWasAndCanBeRepeated)
             card().setValue(QStringLiteral("N_PROTOKOL"), protocol);
             card().setValue(QStringLiteral("FAM"), QStringLiteral("Петров"));
             card().setValue(QStringLiteral("DATA_SOST_PROT"), QDate(2026, 5, 4));
+            fillRegistrable();
             const Dataset::State typedState = card().state();
 
             EXPECT_FALSE(CaseRules(*dm).registerCase());
@@ -573,6 +663,111 @@ TEST_F(CaseRulesTest, PaidSumIsTheSumOfTheCasePayments)
     ASSERT_TRUE(paid);
     EXPECT_EQ(*paid, Decimal(150000, 2));
     EXPECT_EQ(paid->toString(2), QStringLiteral("1500.00"));
+}
+
+} // namespace
+
+namespace {
+
+// ---- the offender's codes ----
+
+struct CodeCase
+{
+    requisites::Kind kind;
+    const char *value;
+    const char *problem;  // empty: right
+    const char *bik = "";
+};
+
+TEST(OffenderRequisitesTest, CodesAreCheckedByTheirDigitsAndCheckDigits)
+{
+    using K = requisites::Kind;
+    const CodeCase cases[] = {
+        {K::InnOfEntity, "7707083893", ""},
+        {K::InnOfEntity, "7736207543", ""},
+        {K::InnOfEntity, "", ""},
+        {K::InnOfEntity, "7707083894", "неверное контрольное число ИНН"},
+        {K::InnOfEntity, "770708389", "ИНН юридического лица состоит из 10 цифр"},
+        {K::InnOfEntity, "500100732259", "ИНН юридического лица состоит из 10 цифр"},
+        {K::InnOfEntity, "77O7083893", "ИНН юридического лица состоит из 10 цифр"},
+        {K::InnOfPerson, "500100732259", ""},
+        {K::InnOfPerson, "500100732258", "неверное контрольное число ИНН"},
+        {K::InnOfPerson, "7707083893", "ИНН физического лица состоит из 12 цифр"},
+        {K::Ogrn, "1027700132195", ""},
+        {K::Ogrn, "1037739010891", ""},
+        {K::Ogrn, "1027700132196", "неверное контрольное число ОГРН"},
+        {K::Ogrn, "1O27700132195", "ОГРН состоит из 13 цифр"},  // a Latin O
+        {K::Ogrn, "1027700132", "ОГРН состоит из 13 цифр"},
+        {K::Ogrnip, "304500116000157", ""},
+        {K::Ogrnip, "316861700133226", ""},
+        {K::Ogrnip, "304500116000158", "неверное контрольное число ОГРНИП"},
+        {K::Ogrnip, "1027700132195", "ОГРНИП состоит из 15 цифр"},
+        {K::Kpp, "773601001", ""},
+        {K::Kpp, "7736AB001", ""},
+        {K::Kpp, "77360100", "КПП состоит из 9 знаков: четыре цифры, две цифры или заглавные латинские буквы, три цифры"},
+        {K::Kpp, "7736ab001", "КПП состоит из 9 знаков: четыре цифры, две цифры или заглавные латинские буквы, три цифры"},
+        {K::Kpp, "77360100A", "КПП состоит из 9 знаков: четыре цифры, две цифры или заглавные латинские буквы, три цифры"},
+        {K::Bik, "044525225", ""},
+        {K::Bik, "04452522", "БИК состоит из 9 цифр"},
+        {K::Bik, "04452522Б", "БИК состоит из 9 цифр"},
+        {K::Account, "40702810638000000000", "", "044525225"},
+        {K::Account, "40702810938000000001", "", "044525225"},
+        {K::Account, "40702810938000000000", "номер счета не сходится с БИК 044525225 (неверный контрольный ключ)", "044525225"},
+        {K::Account, "40702810938000000000", ""},                 // no bank: the key is not checked
+        {K::Account, "40702810938000000000", "", "04452522"},     // nor with a wrong БИК
+        {K::Account, "4070281093800000000", "номер счета состоит из 20 цифр", "044525225"},
+        {K::CorrAccount, "30101810400000000225", "", "044525225"},
+        {K::CorrAccount, "30101810400000000226", "номер счета не сходится с БИК 044525225 (неверный контрольный ключ)", "044525225"},
+        {K::Phone, "8 (861) 255-14-03", ""},
+        {K::Phone, "+7 918 345-12-67, 22-33-44", ""},
+        {K::Phone, "8-861-ab", "в номере телефона допускаются только цифры, пробелы, скобки и знаки «+», «-», «,», «;», «.»"},
+        {K::Phone, "---", "в номере телефона допускаются только цифры, пробелы, скобки и знаки «+», «-», «,», «;», «.»"},
+    };
+    for (const CodeCase &c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " / " + c.bik);
+        EXPECT_EQ(requisites::problem(c.kind, QString::fromUtf8(c.value), QString::fromUtf8(c.bik)), QString::fromUtf8(c.problem));
+    }
+}
+
+TEST(OffenderRequisitesTest, TheFirstWrongCodeOfAFormIsNamedWithItsField)
+{
+    struct FormCase
+    {
+        bool legal;
+        QVariantMap values;
+        QString column;  // empty: all right
+        QString message;
+    };
+    const QVariantMap entity{{"INN", "7707083893"}, {"OGRN", "1027700132195"}, {"KPP", "773601001"}, {"BIK", "044525225"},
+                             {"RS", "40702810638000000000"}, {"KS", "30101810400000000225"}, {"TEL", "8 (495) 500-55-50"}};
+    const auto with = [](QVariantMap values, const char *column, const QVariant &value) {
+        values.insert(QString::fromLatin1(column), value);
+        return values;
+    };
+    const FormCase cases[] = {
+        {true, entity, {}, {}},
+        {true, {}, {}, {}},
+        {true, with(entity, "OGRN", "1O2770013219"), "OGRN", QStringLiteral("Поле «ОГРН»: «1O2770013219» — ОГРН состоит из 13 цифр.")},
+        {true, with(entity, "TEL", "8-861-ab"), "TEL",
+         QStringLiteral("Поле «Телефон»: «8-861-ab» — в номере телефона допускаются только цифры, пробелы, скобки и знаки «+», «-», «,», «;», «.».")},
+        {true, with(with(entity, "BIK", "04452522"), "RS", "1"), "BIK", QStringLiteral("Поле «БИК»: «04452522» — БИК состоит из 9 цифр.")},
+        {true, with(entity, "RS", " 40702810938000000000 "), "RS",
+         QStringLiteral("Поле «Р/С»: «40702810938000000000» — номер счета не сходится с БИК 044525225 (неверный контрольный ключ).")},
+        {false, {{"INN", "500100732259"}, {"OGRN", "304500116000157"}, {"DOMTEL", "255-14-03"}}, {}, {}},
+        {false, {{"INN", "7707083893"}}, "INN", QStringLiteral("Поле «ИНН»: «7707083893» — ИНН физического лица состоит из 12 цифр.")},
+        {false, {{"OGRN", "1027700132195"}}, "OGRN", QStringLiteral("Поле «ОГРНИП»: «1027700132195» — ОГРНИП состоит из 15 цифр.")},
+        {false, {{"DOMTEL", "дом"}}, "DOMTEL",
+         QStringLiteral("Поле «Дом. телефон»: «дом» — в номере телефона допускаются только цифры, пробелы, скобки и знаки «+», «-», «,», «;», «.».")},
+    };
+    for (const FormCase &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const auto refusal = requisites::checkOffender(c.legal, [&c](const QString &column) { return c.values.value(column); });
+        ASSERT_EQ(refusal.has_value(), !c.column.isEmpty());
+        if (refusal) {
+            EXPECT_EQ(refusal->column, c.column);
+            EXPECT_EQ(refusal->message, c.message);
+        }
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "ui/lookup_box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDate>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -216,6 +218,91 @@ TEST_F(OffenderTest, AWordInANumberFieldIsRefusedNamingTheField)
     EXPECT_FALSE(natural.binding().validate());
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts().front().contains(QStringLiteral("Количество иждивенцев"))) << dialogs.texts().front().toStdString();
+    card().cancel();
+}
+
+// The codes typed on a form are checked as the card stores it: the first
+// wrong one is named, with what is wrong, and the cursor put there.
+TEST_F(OffenderTest, WrongCodesAndAFutureBirthDateAreRefusedNamingTheField)
+{
+    struct Typed
+    {
+        bool legal;
+        const char *field;
+        QString text;
+        QString message;  // empty: taken
+    };
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+    const Typed cases[] = {
+        {true, "OGRN", QStringLiteral("1O27700132195"), QStringLiteral("Поле «ОГРН»: «1O27700132195» — ОГРН состоит из 13 цифр.")},
+        {true, "OGRN", QStringLiteral("1027700132"), QStringLiteral("Поле «ОГРН»: «1027700132» — ОГРН состоит из 13 цифр.")},
+        {true, "TEL", QStringLiteral("8-861-ab"),
+         QStringLiteral("Поле «Телефон»: «8-861-ab» — в номере телефона допускаются только цифры, пробелы, скобки и знаки «+», «-», «,», «;», «.».")},
+        {true, "INN", QStringLiteral("7707083894"), QStringLiteral("Поле «ИНН»: «7707083894» — неверное контрольное число ИНН.")},
+        {true, "KPP", QStringLiteral("77360100"),
+         QStringLiteral("Поле «КПП»: «77360100» — КПП состоит из 9 знаков: четыре цифры, две цифры или заглавные латинские буквы, три цифры.")},
+        {true, "INN", QStringLiteral("7707083893"), {}},
+        {false, "OGRN", QStringLiteral("1027700132195"), QStringLiteral("Поле «ОГРНИП»: «1027700132195» — ОГРНИП состоит из 15 цифр.")},
+        {false, "INN", QStringLiteral("500100732259"), {}},
+        {false, "DATA_ROJDEN", tomorrow,
+         QStringLiteral("Поле «Дата рождения»: %1 — дата еще не наступила. Сегодня %2.")
+             .arg(tomorrow, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))},
+        {false, "DATA_ROJDEN", QStringLiteral("17.05.1980"), {}},
+    };
+    openCard(storedCase({{"NARUSHEN", 2}}));
+    TfFizLic natural(*dm);
+    TfUrLic legal(*dm);
+    for (OffenderForm *form : {static_cast<OffenderForm *>(&natural), static_cast<OffenderForm *>(&legal)}) {
+        form->binding().load();
+        form->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&legal));
+    for (const Typed &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        dialogs.clear();
+        OffenderForm &form = c.legal ? static_cast<OffenderForm &>(legal) : natural;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.binding().load();
+        QWidget *editor = form.binding().editor(QString::fromLatin1(c.field));
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setText(c.text);
+        else
+            form.binding().setValue(QString::fromLatin1(c.field), QDate::fromString(c.text, QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(form.validate(), c.message.isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(dialogs.texts().size(), 1);
+            EXPECT_EQ(dialogs.texts().front(), c.message);
+            EXPECT_TRUE(editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+    card().cancel();
+}
+
+// A long address shows its beginning (the town and street), not its end.
+TEST_F(OffenderTest, ALongAddressShowsItsBeginning)
+{
+    const QString address = QStringLiteral("350000, Краснодарский край, г. Краснодар, ул. Красная, д. 122, корп. 3, кв. 45, "
+                                           "вход со двора, домофон 45");
+    openCard(storedCase({{"NARUSHEN", 2}, {"ADRESSMG", address}, {"ADRESSREG", address}}));
+    TfFizLic natural(*dm);
+    natural.resize(700, 500);
+    natural.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&natural));
+    natural.binding().load();
+    for (const char *field : {"ADRESSMG", "ADRESSREG"}) {
+        SCOPED_TRACE(field);
+        auto *line = qobject_cast<QLineEdit *>(natural.binding().editor(QString::fromLatin1(field)));
+        ASSERT_NE(line, nullptr);
+        ASSERT_LT(line->width(), line->fontMetrics().horizontalAdvance(address)) << "the address is longer than its box";
+        EXPECT_EQ(line->text(), address);
+        EXPECT_EQ(line->cursorPosition(), 0);
+    }
+    // an address chosen in the registry is shown the same way
+    natural.binding().setValue(QStringLiteral("ADRESSMR"), address);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(natural.binding().editor(QStringLiteral("ADRESSMR")))->cursorPosition(), 0);
     card().cancel();
 }
 

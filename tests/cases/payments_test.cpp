@@ -167,6 +167,47 @@ TEST_F(PaymentsTest, TwoPaymentsTypedIntoTheWindowMakeThePaidSumOfTheCase)
     EXPECT_EQ(paid->toString(2), QStringLiteral("1500.00"));
 }
 
+TEST_F(PaymentsTest, APaymentDatedAfterTodayIsRefusedNamingTheColumn)
+{
+    const int caseId = openCase();
+    payments = std::make_unique<TfAdd_Oplat>(*dm);
+    showWindow(payments.get());
+    ui::DataGrid *grid = payments->grid();
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    struct Typed
+    {
+        const char *field;
+        QDate date;
+        QString column;  // empty: taken
+    };
+    const Typed typed[] = {
+        {"DATA_PAY", tomorrow, QStringLiteral("Дата оплаты")},
+        {"DATA_VVOD_PAY", tomorrow.addYears(1), QStringLiteral("Дата ввода в БД")},
+        {"DATA_PAY", QDate::currentDate(), {}},
+        {"DATA_VVOD_PAY", QDate::currentDate().addDays(-3), {}},
+    };
+    payments->addPayment();
+    for (const Typed &t : typed) {
+        SCOPED_TRACE(t.field);
+        dialogs.clear();
+        const QString text = t.date.toString(QStringLiteral("dd.MM.yyyy"));
+        EXPECT_EQ(typeCell(grid, t.field, text), t.column.isEmpty());
+        if (t.column.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(payments->dataset()->value(QString::fromLatin1(t.field)).toDate(), t.date);
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            EXPECT_EQ(dialogs.shown().front().text, QStringLiteral("Поле «%1»: %2 — дата еще не наступила. Сегодня %3.")
+                                                        .arg(t.column, text, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+            EXPECT_NE(payments->dataset()->value(QString::fromLatin1(t.field)).toDate(), t.date);
+            grid->discardEditor();
+        }
+    }
+    ASSERT_TRUE(typeCell(grid, "SUMM_PAY", QStringLiteral("300")));
+    ASSERT_TRUE(payments->savePayment()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(QStringLiteral("select DATA_PAY from PAYMENTS where ID_REG = :ID"), {{"ID", caseId}}).toDate(), QDate::currentDate());
+}
+
 TEST_F(PaymentsTest, DeletingTakesTheCurrentRowOrAllTickedRowsAfterAsking)
 {
     struct Case

@@ -637,6 +637,8 @@ std::vector<ProceedingsPage> makePages()
         p.step.caseColumns = {set(QStringLiteral("VID_NAKAZAN"), constant(2)), clear(QStringLiteral("SUMM_SHTRAF"))};
         p.step.documentDate = date(QStringLiteral("D_Doc_Opred_Prekr_Ispoln"));
         p.step.documentNumber = text(QStringLiteral("Nom_Opred_Prekr_Ispoln"));
+        // The decision whose execution ends is kept as it stood.
+        p.step.details = {cancelledDecision(true)};
     }
     {  // 22: postponement
         ProceedingsPage &p = page(22);

@@ -285,8 +285,8 @@ bool CaseVocabulary::loadAsIssued(const QVariant &caseId, QString *error)
         return false;
     m_cancelled = *own;
 
-    // The first review after this document: its copy is the decision as
-    // it stood when this document was issued.
+    // The first review (or end of execution) after this document: its copy
+    // is the decision as it stood when this document was issued.
     const auto later = m_dm.readRecord(
         QStringLiteral("qVocabulary_Later_Review"),
         QStringLiteral("select first 1 D.ID as REVIEW_ID, O.ID as O_ID, O.ID_SP_ST, O.COMENT_NARUSH, O.ID_SP_ST_KOAP, "
@@ -295,7 +295,7 @@ bool CaseVocabulary::loadAsIssued(const QVariant &caseId, QString *error)
                        "KO.ID as KO_ID, KO.NAIM_ST as KO_NAIM, KO.NAIM_ST_SOCR as KO_SOCR "
                        "from DOC_DELO D left join OTMENA_POST O on O.ID_DOC_DELO = D.ID "
                        "left join SP_STAT ST on ST.ID = O.ID_SP_ST left join SP_STAT_KOAP KO on KO.ID = O.ID_SP_ST_KOAP "
-                       "where D.ID_REG = :ID and D.ID > :DOC and D.TIP_DOC in (14, 15, 16, 17) order by D.ID, O.ID"),
+                       "where D.ID_REG = :ID and D.ID > :DOC and D.TIP_DOC in (14, 15, 16, 17, 21) order by D.ID, O.ID"),
         {{QStringLiteral("ID"), caseId}, {QStringLiteral("DOC"), documentId}});
     if (!later)
         return false;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 #include <limits>
 
 namespace zelvar {
@@ -60,31 +61,59 @@ namespace RunningNumberCommands {
 
 namespace {
 
-bool editNumber(QWidget *parent, int current, const std::function<bool(TDM &, int)> &set)
+// A counter, with what it numbers in the messages ("дела": the number of a case).
+struct Counter
+{
+    int current;
+    std::function<std::optional<int>(TDM &)> highest;
+    std::function<bool(TDM &, int)> set;
+    QString ofWhat;
+};
+
+bool editNumber(QWidget *parent, const Counter &counter)
 {
     TfEdit_RegNom dialog(parent);
-    dialog.setNumber(current);
-    if (ui::dialogs().exec(&dialog) != QDialog::Accepted)
-        return false;
+    dialog.setNumber(counter.current);
+    TDM &dm = *TDM::instance();
+    for (;;) {
+        if (ui::dialogs().exec(&dialog) != QDialog::Accepted)
+            return false;
+        // Set back below a number already issued, the counter would issue
+        // that number a second time (a case number: the registration that
+        // takes it fails on the case holding it).
+        const std::optional<int> highest = counter.highest(dm);
+        if (!highest)
+            return false;  // the data module has told why
+        if (dialog.number() >= *highest)
+            break;
+        ui::dialogs().warning(parent, QStringLiteral("Номер %1 меньше уже выданного номера %2 %3.\r\n"
+                                                     "Текущий номер не может быть меньше %3.")
+                                          .arg(dialog.number())
+                                          .arg(counter.ofWhat)
+                                          .arg(*highest));
+        dialog.setNumber(*highest);
+    }
     // A refused run is rolled back and reported by the data module.
-    return set(*TDM::instance(), dialog.number());
+    return counter.set(dm, dialog.number());
 }
 
 } // namespace
 
 bool editCaseNumber(QWidget *parent)
 {
-    return editNumber(parent, TDM::instance()->Curent_Ndoc(), &TDM::setCurentNdoc);
+    return editNumber(parent, {TDM::instance()->Curent_Ndoc(), &TDM::highestNdoc, &TDM::setCurentNdoc, QStringLiteral("дела")});
 }
 
 bool editNoticeNumber(QWidget *parent)
 {
-    return editNumber(parent, TDM::instance()->Curent_Ndoc_Izv(), &TDM::setCurentNdocIzv);
+    return editNumber(parent, {TDM::instance()->Curent_Ndoc_Izv(), &TDM::highestNdocIzv, &TDM::setCurentNdocIzv,
+                               QStringLiteral("извещения")});
 }
 
 bool editMeetingNumber(QWidget *parent)
 {
-    return editNumber(parent, TDM::instance()->Curent_N_Komiss(), &TDM::setCurentNKomiss);
+    return editNumber(parent, {TDM::instance()->Curent_N_Komiss(), &TDM::highestNKomiss, &TDM::setCurentNKomiss,
+                               QStringLiteral("заседания")});
 }
 
 } // namespace RunningNumberCommands

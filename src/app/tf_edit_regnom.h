@@ -25,7 +25,9 @@ private:
 
 // The three commands that correct a running number: each shows the
 // counter's current number in the number box and, on OK, makes the number
-// in the box the counter's current one. They return whether it was set.
+// in the box the counter's current one. A number below the highest one
+// already issued is refused, naming that number, and the box shown again.
+// They return whether it was set.
 namespace RunningNumberCommands {
 bool editCaseNumber(QWidget *parent);
 bool editNoticeNumber(QWidget *parent);

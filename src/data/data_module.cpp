@@ -806,6 +806,21 @@ bool TDM::setCurentNKomiss(int value)
     return setNumber(QStringLiteral("spEDIT_CURENT_N_KOMISS"), QStringLiteral("EXECUTE PROCEDURE EDIT_CURENT_N_KOMISS (?P_CUR_N_KOMISS)"), QStringLiteral("P_CUR_N_KOMISS"), value);
 }
 
+std::optional<int> TDM::highestNdoc()
+{
+    return readNumber(QStringLiteral("spMAX_NN_REG_POST"), QStringLiteral("select coalesce(max(NN), 0) from REG_POST"));
+}
+
+std::optional<int> TDM::highestNdocIzv()
+{
+    return readNumber(QStringLiteral("spMAX_NOMER_IZV"), QStringLiteral("select coalesce(max(NOMER_IZV), 0) from REG_POST"));
+}
+
+std::optional<int> TDM::highestNKomiss()
+{
+    return readNumber(QStringLiteral("spMAX_N_KOMISS"), QStringLiteral("select coalesce(max(N_KOMISS), 0) from ZASEDAN_KOMISS"));
+}
+
 std::optional<QString> TDM::helpText(int number)
 {
     Dataset *help = dataset(QStringLiteral("dHelp"));

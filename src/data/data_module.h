@@ -101,6 +101,12 @@ public:
     bool setCurentNdoc(int value);
     bool setCurentNdocIzv(int value);
     bool setCurentNKomiss(int value);
+    // The highest numbers the database holds as issued (0 when none): the
+    // case numbers of REG_POST, the notice numbers of REG_POST, the meeting
+    // numbers of ZASEDAN_KOMISS; nullopt when the database refused (told).
+    std::optional<int> highestNdoc();
+    std::optional<int> highestNdocIzv();
+    std::optional<int> highestNKomiss();
     // Runs a statement in the read transaction (committed with retaining)
     // and gives its first row; the hook reports failures.
     std::optional<QVariantList> readRow(const QString &objectName, const QString &sql, const QVariantMap &params = {});

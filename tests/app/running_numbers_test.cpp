@@ -79,6 +79,64 @@ TEST_F(SmallDialogsTest, RunningNumberIsSetOnOkAndReadBackThroughTheSameDialog)
     }
 }
 
+TEST_F(SmallDialogsTest, ACounterIsNotSetBackBelowTheHighestNumberIssued)
+{
+    insert(QStringLiteral("REG_POST"), {{"STATUS_DELO", 1}, {"NN", 40}, {"NOMER_IZV", 55}});
+    insert(QStringLiteral("REG_POST"), {{"STATUS_DELO", 1}, {"NN", 38}, {"NOMER_IZV", 51}});
+    insert(QStringLiteral("ZASEDAN_KOMISS"), {{"N_KOMISS", 12}});
+    struct Counter
+    {
+        const char *name;
+        bool (*command)(QWidget *);
+        int (TDM::*current)();
+        bool (TDM::*set)(int);
+        int highest;
+        QString ofWhat;
+    };
+    const Counter counters[] = {
+        {"case", &RunningNumberCommands::editCaseNumber, &TDM::Curent_Ndoc, &TDM::setCurentNdoc, 40, QStringLiteral("дела")},
+        {"notice", &RunningNumberCommands::editNoticeNumber, &TDM::Curent_Ndoc_Izv, &TDM::setCurentNdocIzv, 55,
+         QStringLiteral("извещения")},
+        {"meeting", &RunningNumberCommands::editMeetingNumber, &TDM::Curent_N_Komiss, &TDM::setCurentNKomiss, 12,
+         QStringLiteral("заседания")},
+    };
+    for (const Counter &c : counters) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        // the counter stands past the numbers issued
+        ASSERT_TRUE((dm.get()->*c.set)(c.highest + 10));
+        // typed: one below the highest (refused, the box again), then the highest itself
+        QList<int> typed{c.highest - 1, c.highest};
+        shownValues.clear();
+        dialogs.onExec([&](QDialog *d) {
+            auto *box = d->findChild<QSpinBox *>();
+            shownValues << box->value();
+            box->setValue(typed.takeFirst());
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(c.command(nullptr));
+        EXPECT_EQ(shownValues, (QList<int>{c.highest + 10, c.highest}));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().front().text, QStringLiteral("Номер %1 меньше уже выданного номера %2 %3.\r\n"
+                                                               "Текущий номер не может быть меньше %3.")
+                                                    .arg(c.highest - 1)
+                                                    .arg(c.ofWhat)
+                                                    .arg(c.highest));
+        EXPECT_EQ((dm.get()->*c.current)(), c.highest);
+
+        // refused and then given up: the counter stays where it was
+        dialogs.clear();
+        int round = 0;
+        dialogs.onExec([&](QDialog *d) {
+            d->findChild<QSpinBox *>()->setValue(1);
+            return int(++round == 1 ? QDialog::Accepted : QDialog::Rejected);
+        });
+        EXPECT_FALSE(c.command(nullptr));
+        EXPECT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ((dm.get()->*c.current)(), c.highest);
+    }
+}
+
 TEST_F(SmallDialogsTest, NumberBoxTakesWholeNumbersOfAWideRange)
 {
     TfEdit_RegNom dialog;

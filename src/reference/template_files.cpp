@@ -1,5 +1,6 @@
 #include "reference/template_files.h"
 
+#include "app/open_office.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "ui/dialogs.h"
@@ -17,7 +18,35 @@ const QString kDialogTitle = QStringLiteral("Выбрать новый файл 
 const QString kFilter = QStringLiteral("Шаблоны документов (*.ott *.odt *.dotx *.docx *.dot *.doc *.rtf)");
 const QString kCaption = QStringLiteral("Административная комиссия");
 
+std::optional<OfficeSettings> &editingOffice()
+{
+    static std::optional<OfficeSettings> office;
+    return office;
+}
+bool editingOfficeCanShow = false;
+
+// The office the template is opened in, for the user.
+class TemplateOffice : public TOpenOffice
+{
+public:
+    using TOpenOffice::TOpenOffice;
+    void OpenDocument(const QString &fileName, TOpenOM, TOpenMM macro) override
+    {
+        // The template itself, not a new document made from it.
+        request({{QStringLiteral("op"), QStringLiteral("open")},
+                 {QStringLiteral("url"), ConvertToURL(fileName)},
+                 {QStringLiteral("editTemplate"), true},
+                 {QStringLiteral("macro"), int(macro)}});
+    }
+};
+
 } // namespace
+
+void setTemplateEditingOffice(const std::optional<OfficeSettings> &office, bool canShow)
+{
+    editingOffice() = office;
+    editingOfficeCanShow = canShow;
+}
 
 QString templatesFolder()
 {
@@ -71,17 +100,49 @@ void openTemplateForEditing(QWidget *parent, Dataset &templates)
         ui::dialogs().error(parent, QStringLiteral("Файл шаблона не найден.\r\n%1").arg(path), kCaption);
         return;
     }
-    auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора..."));
-    // LibreOffice's "-o" opens a template itself for editing rather than a
-    // new document made from it.
     const LocalConfig &config = TDM::instance()->config();
-    const QStringList arguments = config.wordProcessorIsLibreOffice()
-                                      ? QStringList{QStringLiteral("--writer"), QStringLiteral("-o"), path}
-                                      : QStringList{path};
-    const bool started = ui::dialogs().startProgram(config.wordProcessor, arguments);
+    if (!config.wordProcessorIsLibreOffice()) {
+        auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора..."));
+        const bool started = ui::dialogs().startProgram(config.wordProcessor, {path});
+        wait.reset();
+        if (!started)
+            ui::dialogs().error(parent, QStringLiteral("Ошибка запуска текстового редактора %1!").arg(config.wordProcessor),
+                                QStringLiteral("Ошибка!"));
+        return;
+    }
+    // LibreOffice, reached as the word-processor session reaches it: the
+    // template opened in a Writer window of its own, which stays the user's.
+    OfficeSettings settings = editingOffice() ? *editingOffice() : OfficeSettings::current();
+    bool canShow = editingOfficeCanShow;
+    if (!editingOffice()) {
+        settings.program = config.wordProcessor;
+        settings.headless = false;
+        canShow = TOpenOffice::canShowWindows(settings.program);
+    }
+    if (!TOpenOffice::programFound(settings.program) || !canShow) {
+        ui::dialogs().message(parent, ui::Dialogs::Icon::None, QString(), TOpenOffice::noWindowsText(), QMessageBox::Ok,
+                              QMessageBox::Ok);
+        return;
+    }
+    auto wait = ui::Show_Wait_Form(QStringLiteral("Запуск текстового редактора Word..."));
+    QString failure;
+    TemplateOffice office(settings);
+    office.setConnect(true);
+    if (!office.Connect()) {
+        failure = office.connectError();
+    } else {
+        try {
+            office.OpenDocument(path, {}, ommNever);
+            office.setVisible(true);
+        } catch (const OfficeError &e) {
+            failure = e.message();
+        }
+    }
+    // The document stays open in the office.
+    office.setConnect(false);
     wait.reset();
-    if (!started)
-        ui::dialogs().error(parent, QStringLiteral("Ошибка запуска текстового редактора %1!").arg(config.wordProcessor),
+    if (!failure.isEmpty())
+        ui::dialogs().error(parent, QStringLiteral("Ошибка запуска редактора Word!\n\r(Error:") + failure + QLatin1Char(')'),
                             QStringLiteral("Ошибка!"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/open_office.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -28,8 +30,13 @@ std::optional<QVariant> addNewTemplateFile(QWidget *parent, const QVariant &curr
 // "Выбрать файл шаблона из списка имеющихся в программе".
 std::optional<QVariant> chooseTemplateFile(QWidget *parent, const QVariant &current);
 // "Открыть файл шаблона для редактирования": the template of the
-// current row in the word processor (LibreOffice Writer), for editing.
+// current row opened for editing in a LibreOffice Writer window, driven as
+// the word-processor session drives it (or given to the program
+// WordProcessor= names); an office that cannot show a window is told.
 void openTemplateForEditing(QWidget *parent, Dataset &templates);
+// The office it is opened in and whether that can show a window; none:
+// the program's own (tests give theirs).
+void setTemplateEditingOffice(const std::optional<OfficeSettings> &office, bool canShow);
 
 } // namespace reference
 } // namespace zelvar

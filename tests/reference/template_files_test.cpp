@@ -1,6 +1,8 @@
 // The template list's files: names from the database kept inside the
 // templates folder, a new template copied without replacing one, and the
-// word processor started on the template for editing.
+// template opened for editing in a real LibreOffice (the tests' headless
+// one standing for one with windows), or refused plainly by an office that
+// cannot show it.
 #include "data/data_module.h"
 #include "data/dataset.h"
 #include "reference/template_files.h"
@@ -8,6 +10,7 @@
 #include "support/data_module_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_database.h"
+#include "support/test_office.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +22,14 @@ using namespace zelvar;
 using namespace zelvar::test;
 
 namespace {
+
+// What the office has open: the files of its documents.
+class OfficeLook : public TOpenOffice
+{
+public:
+    using TOpenOffice::TOpenOffice;
+    void OpenDocument(const QString &, TOpenOM, TOpenMM) override {}
+};
 
 class TemplateFilesTest : public DataModuleFixture
 {
@@ -94,22 +105,42 @@ TEST_F(TemplateFilesTest, TemplateListOpensTheCurrentTemplateForEditing)
         {id, true, QString()},
         {hostile, true, QStringLiteral("Недопустимое имя файла шаблона")},
     };
+    ASSERT_TRUE(TestOffice::start()) << TestOffice::error().toStdString();
+    TestOffice::closeAll();
+    reference::setTemplateEditingOffice(TestOffice::settings(), true);
     for (const Case &c : cases) {
         ASSERT_TRUE(templates.locate({QStringLiteral("ID")}, {c.row}));
         if (c.fileThere)
             write(reference::templatePath(QStringLiteral("Постановление.ott")), "template");
         dialogs.clear();
-        dialogs.started.clear();
         open->trigger();
+        EXPECT_TRUE(dialogs.started.isEmpty());
         if (c.shown.isEmpty()) {
-            EXPECT_EQ(dialogs.started, QStringList{QStringLiteral("soffice --writer -o ") +
-                                                   reference::templatePath(QStringLiteral("Постановление.ott"))});
+            EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+            // The template itself, not a new document made from it.
+            OfficeLook look(TestOffice::settings());
+            look.setConnect(true);
+            ASSERT_TRUE(look.Connect());
+            EXPECT_TRUE(look.request({{QStringLiteral("op"), QStringLiteral("find")},
+                                      {QStringLiteral("path"), reference::templatePath(QStringLiteral("Постановление.ott"))}})
+                            .value(QStringLiteral("found"))
+                            .toBool());
+            EXPECT_EQ(TestOffice::documentCount(), 1);
+            TestOffice::closeAll();
         } else {
-            EXPECT_TRUE(dialogs.started.isEmpty());
             ASSERT_EQ(dialogs.texts().size(), 1);
             EXPECT_TRUE(dialogs.texts().front().startsWith(c.shown)) << dialogs.texts().front().toStdString();
+            EXPECT_EQ(TestOffice::documentCount(), 0);
         }
     }
+    // An office that cannot show a window.
+    reference::setTemplateEditingOffice(TestOffice::settings(), false);
+    ASSERT_TRUE(templates.locate({QStringLiteral("ID")}, {id}));
+    dialogs.clear();
+    open->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{TOpenOffice::noWindowsText()});
+    EXPECT_EQ(TestOffice::documentCount(), 0);
+    reference::setTemplateEditingOffice(std::nullopt, false);
     window.reset();
     run(*other, QStringLiteral("delete from TEMPLET where ID in (:A, :B)"), {{"A", id}, {"B", hostile}});
 }

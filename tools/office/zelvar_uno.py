@@ -187,6 +187,9 @@ class Office:
             props.append(prop("Hidden", True))
         if req.get("asTemplate"):
             props.append(prop("AsTemplate", True))
+        elif req.get("editTemplate"):
+            # A template file opened as itself, to be edited.
+            props.append(prop("AsTemplate", False))
         props.append(prop("MacroExecutionMode", int(req.get("macro", 0))))
         document = desktop.loadComponentFromURL(url, "_blank", 0, tuple(props))
         if document is None:

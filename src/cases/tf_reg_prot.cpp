@@ -583,6 +583,9 @@ bool TfReg_Prot::registerCase()
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return saveAndClose();
+    // The case file shows the case just saved and stands on it; the record,
+    // saved, follows it there and goes back into edit.
+    refreshCaseListRow(m_record->value(QStringLiteral("ID")), true);
     m_record->edit();
     m_inserted = false;
     m_edited = true;
@@ -623,6 +626,17 @@ void TfReg_Prot::refreshCaseList(const QVariant &caseId)
     ui::BusyCursor busy;
     list->refresh();
     list->locate({QStringLiteral("ID")}, {caseId});
+}
+
+void TfReg_Prot::refreshCaseListRow(const QVariant &caseId, bool moveTo)
+{
+    Dataset *list = m_dm.dataset(QStringLiteral("dSpisok_Reg_Post"));
+    if (!list->isOpen() || caseId.isNull())
+        return;
+    // Only the case's row is read again: the record follows the list only
+    // when the list moves to another case, so what is typed on the card stays.
+    if (list->refreshRow(caseId) && moveTo)
+        list->locate({QStringLiteral("ID")}, {caseId});
 }
 
 void TfReg_Prot::focusField(const QString &column)
@@ -686,8 +700,11 @@ void TfReg_Prot::openPayments()
 {
     TfAdd_Oplat window(m_dm, this);
     // "Выбрать" brings the new paid sum; the close box leaves the card's as it was.
-    if (ui::dialogs().exec(&window) == QDialog::Accepted)
+    if (ui::dialogs().exec(&window) == QDialog::Accepted) {
         updatePaidSum();
+        // the case file's paid sum, and the colour it gives the case
+        refreshCaseListRow(m_record->value(QStringLiteral("ID")), false);
+    }
 }
 
 void TfReg_Prot::openExaminedDocuments()

@@ -130,6 +130,9 @@ private:
     // Stores the editors of one tab into the record; false when refused.
     bool storeTab(int index);
     void refreshCaseList(const QVariant &caseId);
+    // Reads the case file's row of the case again, without the card's
+    // record being posted, and with moveTo stands the case file on it.
+    void refreshCaseListRow(const QVariant &caseId, bool moveTo);
     // The cursor into the editor of column, on its tab.
     void focusField(const QString &column);
 

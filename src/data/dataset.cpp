@@ -113,6 +113,7 @@ void Dataset::setMainCondition(const QString &condition)
 {
     m_mainCondition = condition;
     m_select.reset();
+    m_rowSelect.reset();
 }
 
 void Dataset::setMaster(Dataset *master, int delayMs)
@@ -204,6 +205,7 @@ void Dataset::invalidateStatements()
 {
     m_select.reset();
     m_keyStatement.reset();
+    m_rowSelect.reset();
     m_cursorOpen = false;
 }
 
@@ -390,6 +392,72 @@ bool Dataset::refresh()
     emit reset();
     emit currentRowChanged(m_current);
     return ok;
+}
+
+bool Dataset::refreshRow(const QVariant &key)
+{
+    if (!isOpen() || isNull(key))
+        return true;
+    const int k = keyField();
+    if (k < 0)
+        return refresh();
+    const auto cached = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row &r) { return sameValue(r.values.value(k), key); });
+    const int index = cached == m_rows.end() ? -1 : int(cached - m_rows.begin());
+    if (index >= 0 && (index == m_editRow || cached->pending != Pending::None))
+        return true;
+
+    static const QString keyParam = QStringLiteral("REFRESHED_ROW_KEY");
+    std::optional<QVariantList> read;
+    const bool ok = runGuarded([&] {
+        if (!m_rowSelect || m_rowSelectGeneration != m_context.connectionGeneration()) {
+            m_rowSelect.reset();
+            const QString condition = QStringLiteral("%1 = :%2").arg(m_fields[size_t(k)].name, keyParam);
+            const QString sql = sqltext::addCondition(sqltext::addCondition(m_selectSql, m_mainCondition), condition);
+            m_rowSelect = std::make_unique<fb::Statement>(m_context.attachment(), m_context.readTransaction(), sql);
+            m_rowSelectGeneration = m_context.connectionGeneration();
+        }
+        for (const QString &p : m_rowSelect->distinctParamNames())
+            m_rowSelect->setParam(p, p == keyParam ? key : m_params.value(p));
+        m_rowSelect->execute(m_context.readTransaction());
+        if (m_rowSelect->fetch())
+            read = m_rowSelect->row();
+        m_rowSelect->close();
+    });
+    if (!ok)
+        return false;
+
+    if (index < 0) {
+        // Where a new row stands in the list is the select's to say.
+        return !read || m_state != State::Browse || refresh();
+    }
+    const auto shown = std::find(m_view.begin(), m_view.end(), index);
+    const int pos = shown == m_view.end() ? -1 : int(shown - m_view.begin());
+    if (read) {
+        Row &row = m_rows[size_t(index)];
+        row.values = *read;
+        row.original = *read;
+        if (pos >= 0)
+            emit rowChanged(pos);
+        return true;
+    }
+    // The row is gone, or the select no longer returns it.
+    m_rows.erase(m_rows.begin() + index);
+    if (m_editRow > index)
+        --m_editRow;
+    for (int &v : m_view)
+        if (v > index)
+            --v;
+    if (pos < 0)
+        return true;
+    m_view.erase(m_view.begin() + pos);
+    emit rowRemoved(pos);
+    if (m_current < pos)
+        return true;
+    // The same row one place up, or, for the current row removed, the
+    // row after it (the one before when it was the last).
+    m_current = m_current > pos ? m_current - 1 : std::min(pos, rowCount() - 1);
+    emit currentRowChanged(m_current);
+    return true;
 }
 
 bool Dataset::canFetchMore() const

@@ -130,6 +130,14 @@ public:
     bool open();
     void close();
     bool refresh();  // re-reads, keeping the current row by key where it can
+    // Re-reads the one row whose ID is key by the select with "ID = :key"
+    // added, in place: the current row stays where it is and rowChanged
+    // tells the row's position. A row the select no longer returns leaves
+    // the cache; a row the cache does not hold yet is placed by the
+    // database, the rows being re-read as refresh does. A row being edited
+    // or owing a write is left as it stands. False when the database
+    // refused (the hook has reported it).
+    bool refreshRow(const QVariant &key);
     bool isOpen() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
     bool canFetchMore() const;
@@ -296,6 +304,8 @@ private:
     quint64 m_selectGeneration = 0;
     bool m_cursorOpen = false;
     std::unique_ptr<fb::Statement> m_keyStatement;
+    std::unique_ptr<fb::Statement> m_rowSelect;  // the select of one row, for refreshRow
+    quint64 m_rowSelectGeneration = 0;
     quint64 m_keyGeneration = 0;
 };
 

@@ -1,6 +1,7 @@
 // The case card as the case file opens it, over a real database: a new
 // case saved or registered, the refusals of a second card, the exit
 // question, a write the database refuses, and two workstations on one case.
+#include "base/decimal.h"
 #include "cases/case_rules.h"
 #include "cases/tf_add_oplat.h"
 #include "cases/offender_form.h"
@@ -8,6 +9,7 @@
 #include "ui/choice_group.h"
 #include "data/data_module.h"
 #include "data/dataset.h"
+#include "lists/case_colours.h"
 #include "lists/list_windows.h"
 #include "lists/tf_list.h"
 #include "support/case_card_runner.h"
@@ -170,6 +172,75 @@ TEST_F(CaseCardTest, RegistrationFromTheCard)
         EXPECT_EQ(stored(QStringLiteral("select count(*) from DOC_DELO where ID_REG = :ID and TIP_DOC = 27"), {{"ID", caseId}}).toInt(), 1);
         EXPECT_EQ(list().value(QStringLiteral("ID")).toInt(), caseId);
     }
+}
+
+TEST_F(CaseCardTest, ContinuingAfterRegistrationStandsTheCaseFileOnTheNewCaseAndKeepsTheCardInEdit)
+{
+    prepareChoices();
+    const int before = dm->Curent_Ndoc();
+    withCard([&] { return TfReg_Prot::New_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        type(card, "N_PROTOKOL", QStringLiteral("ПР-55"));
+        typeRequired(card);
+        dialogs.answer(QMessageBox::Ok);
+        ASSERT_TRUE(card.registerCase()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        const int caseId = newestCase();
+        // the case file holds the new case, registered, and stands on it
+        const int row = list().findRow(QStringLiteral("ID"), caseId);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(list().currentRow(), row);
+        EXPECT_EQ(list().value(row, QStringLiteral("NN")).toInt(), before + 1);
+        EXPECT_EQ(list().value(row, QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ПР-55"));
+        // the card goes on with the case, in edit, with what was typed
+        EXPECT_EQ(card.result(), 0);
+        EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+        EXPECT_EQ(card.record().value(QStringLiteral("ID")).toInt(), caseId);
+        EXPECT_EQ(card.record().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ПР-55"));
+        EXPECT_EQ(card.record().value(QStringLiteral("FAM")).toString(), QStringLiteral("Сидоров"));
+        EXPECT_EQ(card.protocolBinding().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ПР-55"));
+        EXPECT_EQ(card.protocolBinding().value(QStringLiteral("UPOLNOM")).toInt(), m_official);
+        type(card, "N_PROTOKOL", QStringLiteral("ПР-55/1"));
+        EXPECT_TRUE(card.saveAndClose()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("ПР-55/1"));
+        EXPECT_EQ(column(caseId, "NN").toInt(), before + 1);
+    });
+}
+
+TEST_F(CaseCardTest, PaymentsChosenShowInTheCaseFilesRowWithoutSavingTheCard)
+{
+    const int caseId = storedCase({{QStringLiteral("NN"), 78}, {QStringLiteral("STATUS_DELO"), 1}, {QStringLiteral("N_PROTOKOL"), QStringLiteral("ОП-1")}});
+    const int otherCase = storedCase({{QStringLiteral("NN"), 79}, {QStringLiteral("STATUS_DELO"), 1}});
+    ASSERT_TRUE(list().locate({QStringLiteral("ID")}, {caseId}));
+    const int row = list().currentRow();
+    const auto paidColour = [&] { return lists::caseCellColour(QStringLiteral("SUMM_PAYMENTS"), list().value(row, QStringLiteral("SUMM_PAYMENTS"))); };
+    const std::optional<lists::CellColour> unpaid = paidColour();
+    withCard([&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
+        type(card, "N_PROTOKOL", QStringLiteral("ОП-1 исправлен"));
+        onExec([&](QDialog *dialog) {
+            auto *payments = qobject_cast<TfAdd_Oplat *>(dialog);
+            if (!payments)
+                return int(QDialog::Rejected);
+            run(*other, QStringLiteral("insert into PAYMENTS (ID, ID_REG, SUMM_PAY) values (gen_id(GEN_PAYMENTS_ID, 1), :ID, 700)"),
+                {{"ID", caseId}});
+            run(*other, QStringLiteral("insert into PAYMENTS (ID, ID_REG, SUMM_PAY) values (gen_id(GEN_PAYMENTS_ID, 1), :ID, 900)"),
+                {{"ID", otherCase}});
+            payments->choose();
+            return payments->result();
+        });
+        card.paymentsButton()->click();
+        // the case's row shows the sum paid, and its colour follows
+        EXPECT_EQ(list().currentRow(), row);
+        EXPECT_EQ(list().value(row, QStringLiteral("ID")).toInt(), caseId);
+        EXPECT_EQ(list().value(row, QStringLiteral("SUMM_PAYMENTS")).value<Decimal>().toString(2), QStringLiteral("700.00"));
+        EXPECT_NE(paidColour(), unpaid);
+        // only that row was read again
+        EXPECT_TRUE(list().value(list().findRow(QStringLiteral("ID"), otherCase), QStringLiteral("SUMM_PAYMENTS")).isNull());
+        // the card was not saved: what is typed stays, in edit
+        EXPECT_EQ(card.record().state(), Dataset::State::Edit);
+        EXPECT_EQ(card.protocolBinding().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ОП-1 исправлен"));
+        EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("ОП-1"));
+        EXPECT_TRUE(card.saveAndClose()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(column(caseId, "N_PROTOKOL").toString(), QStringLiteral("ОП-1 исправлен"));
 }
 
 TEST_F(CaseCardTest, RegistrationOfAnIncompleteCaseNamesWhatIsMissingAndPutsTheCursorThere)

@@ -492,3 +492,87 @@ TEST_F(DataModuleTest, UnitOfWorkWritesAllOrNothingAndPutsTheCachedRowsBack)
         }
     }
 }
+
+TEST_F(DataModuleTest, OneRowReadAgainInPlaceLeavesTheCurrentRowAndTheDetailsEdit)
+{
+    const QString add = QStringLiteral("insert into REG_POST (ID, STATUS_DELO, N_PROTOKOL) values (gen_id(GEN_REG_POST_ID, 1), 0, :N) returning ID");
+    const int c1 = scalar(*other, add, {{"N", QStringLiteral("РС-1")}}).toInt();
+    const int c2 = scalar(*other, add, {{"N", QStringLiteral("РС-2")}}).toInt();
+    const int c3 = scalar(*other, add, {{"N", QStringLiteral("РС-3")}}).toInt();
+
+    Dataset &list = ds("dSpisok_Reg_Post");
+    list.setParam(QStringLiteral("CNT_GRID"), 500);
+    ASSERT_TRUE(list.open());
+    ASSERT_TRUE(list.locate({QStringLiteral("ID")}, {c2}));
+    Dataset &card = ds("dReg_post");
+    ASSERT_TRUE(card.open());
+    ASSERT_TRUE(card.edit());
+    ASSERT_TRUE(card.setValue(QStringLiteral("SOSTNARUSHEN"), QStringLiteral("набрано, не сохранено")));
+
+    QList<int> changed;
+    int resets = 0, cardResets = 0, moves = 0;
+    QObject::connect(&list, &Dataset::rowChanged, [&](int row) { changed << row; });
+    QObject::connect(&list, &Dataset::reset, [&] { ++resets; });
+    QObject::connect(&list, &Dataset::currentRowChanged, [&] { ++moves; });
+    QObject::connect(&card, &Dataset::reset, [&] { ++cardResets; });
+    const auto listStandsOn = [&](int caseId) { EXPECT_EQ(list.value(QStringLiteral("ID")).toInt(), caseId); };
+    const auto cardKeepsItsEdit = [&] {
+        EXPECT_EQ(card.state(), Dataset::State::Edit);
+        EXPECT_EQ(card.value(QStringLiteral("ID")).toInt(), c2);
+        EXPECT_EQ(card.value(QStringLiteral("SOSTNARUSHEN")).toString(), QStringLiteral("набрано, не сохранено"));
+        EXPECT_EQ(cardResets, 0);
+    };
+
+    // another workstation pays the case c3 and corrects its number: its row alone is read
+    run(*other, QStringLiteral("insert into PAYMENTS (ID, ID_REG, SUMM_PAY) values (gen_id(GEN_PAYMENTS_ID, 1), :R, 700)"), {{"R", c3}});
+    run(*other, QStringLiteral("update REG_POST set N_PROTOKOL = 'РС-3а' where ID = :R"), {{"R", c3}});
+    const int rowsBefore = list.rowCount();
+    const int pos3 = list.findRow(QStringLiteral("ID"), c3);
+    ASSERT_GE(pos3, 0);
+    EXPECT_TRUE(list.value(pos3, QStringLiteral("SUMM_PAYMENTS")).isNull());
+    ASSERT_TRUE(list.refreshRow(c3));
+    EXPECT_EQ(changed, QList<int>{pos3});
+    EXPECT_EQ(list.findRow(QStringLiteral("ID"), c3), pos3);
+    EXPECT_EQ(list.value(pos3, QStringLiteral("SUMM_PAYMENTS")).value<Decimal>().toString(2), QStringLiteral("700.00"));
+    EXPECT_EQ(list.value(pos3, QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("РС-3а"));
+    EXPECT_EQ(list.rowCount(), rowsBefore);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(moves, 0);
+    listStandsOn(c2);
+    cardKeepsItsEdit();
+
+    // the current row read again: the card's record, in edit, is not read again
+    run(*other, QStringLiteral("insert into PAYMENTS (ID, ID_REG, SUMM_PAY) values (gen_id(GEN_PAYMENTS_ID, 1), :R, 300)"), {{"R", c2}});
+    changed.clear();
+    ASSERT_TRUE(list.refreshRow(c2));
+    EXPECT_EQ(changed, QList<int>{list.currentRow()});
+    EXPECT_EQ(list.value(QStringLiteral("SUMM_PAYMENTS")).value<Decimal>().toString(2), QStringLiteral("300.00"));
+    listStandsOn(c2);
+    cardKeepsItsEdit();
+
+    // a case deleted elsewhere leaves the list; the current case stays current
+    run(*other, QStringLiteral("delete from REG_POST where ID = :R"), {{"R", c3}});
+    ASSERT_TRUE(list.refreshRow(c3));
+    EXPECT_EQ(list.findRow(QStringLiteral("ID"), c3), -1);
+    EXPECT_EQ(list.rowCount(), rowsBefore - 1);
+    listStandsOn(c2);
+    cardKeepsItsEdit();
+
+    // a new case comes where the list's order puts it, first for the newest
+    const int c4 = scalar(*other, add, {{"N", QStringLiteral("РС-4")}}).toInt();
+    ASSERT_TRUE(list.refreshRow(c4));
+    EXPECT_EQ(list.findRow(QStringLiteral("ID"), c4), 0);
+    EXPECT_EQ(list.rowCount(), rowsBefore);
+    listStandsOn(c2);
+    cardKeepsItsEdit();
+
+    // a key no case has changes nothing
+    resets = 0;
+    changed.clear();
+    ASSERT_TRUE(list.refreshRow(c4 + 1000));
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_GE(list.findRow(QStringLiteral("ID"), c1), 0);
+    cardKeepsItsEdit();
+    card.cancel();
+}

@@ -883,6 +883,22 @@ CommissionList CaseVocabulary::commission(const QString &chairman, const QString
     return c;
 }
 
+std::optional<CaseVocabulary::Post> CaseVocabulary::signerPost(const QString &chosen) const
+{
+    if (chosen.trimmed().isEmpty() || chosen == kChooseFromList)
+        return std::nullopt;
+    for (const QVariantMap &row : m_members) {
+        if (row.value(QStringLiteral("FIO")).toString().trimmed() != chosen.trimmed())
+            continue;
+        const QString title = row.value(QStringLiteral("DOLGNOST")).toString().trimmed();
+        if (title.isEmpty()
+            || row.value(QStringLiteral("NAIM_SVAZ")).toString().trimmed().compare(QLatin1String("@Pred_AdmK"), Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        return Post{title, text::padeg::office(title, 2)};
+    }
+    return std::nullopt;
+}
+
 QList<QMap<QString, QString>> CaseVocabulary::examinedDocuments() const
 {
     QList<QMap<QString, QString>> rows;

@@ -64,6 +64,16 @@ public:
     CommissionList commission(const QString &chairman = {}, const QString &secretary = {},
                               const QString &deputy = {}) const;
 
+    // The post of the member chosen on a page to sign where the chairman
+    // signs, as given and in the genitive; nullopt when no one was chosen,
+    // the chairman was, or the name is no member's.
+    struct Post
+    {
+        QString title;
+        QString genitive;
+    };
+    std::optional<Post> signerPost(const QString &chosen) const;
+
     // Whether the commission has members to name (the meeting's or the
     // directory's).
     bool hasMembers() const { return !m_members.isEmpty(); }

@@ -339,10 +339,26 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
             return failed(Failure::NoMembers,
                           QStringLiteral("Не заполнен справочник членов административной комиссии!\r\nПуть к справочнику: "
                                          "Настройки программы - Справочники - Административная комиссия"));
-        if (recipe->commission)
+        if (recipe->commission) {
             filler.fillCommission(vocabulary.commission(argument(request.card, recipe->chairman),
                                                         argument(request.card, recipe->secretary),
                                                         argument(request.card, recipe->deputy)));
+            // A member other than the chairman signs under the post held,
+            // and the text names the commission acting through that post.
+            if (const auto post = vocabulary.signerPost(argument(request.card, recipe->chairman))) {
+                const QString commission = QStringLiteral(" административной комиссии");
+                QString title = post->title;
+                if (title.endsWith(commission))
+                    title = title.left(title.size() - commission.size()) + QLatin1Char('\v') + commission.mid(1);
+                prepared.document->replaceAll(QStringLiteral("Председатель\vадминистративной комиссии\t"), title + QLatin1Char('\t'),
+                                              Qt::CaseSensitive);
+                QString genitive = post->genitive;
+                if (!genitive.isEmpty())
+                    genitive[0] = genitive[0].toLower();
+                prepared.document->replaceAll(QStringLiteral("в лице председателя комиссии "),
+                                              QStringLiteral("в лице ") + genitive + QLatin1Char(' '), Qt::CaseSensitive);
+            }
+        }
         prepared.kept = CaseVocabulary::placeholdersLeftWhenMissing();
         RecipeValues values(*recipe, vocabulary, request.kind, request.card, request.kept);
         prepared.values = values.build(&prepared.kept);

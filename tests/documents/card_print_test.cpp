@@ -813,7 +813,7 @@ TEST_F(CardAroundAPrintTest, WhatIsTypedOnTheCardBeforeAndAfterAPrintIsSavedByF2
 TEST_F(CardAroundAPrintTest, AfterAPrintFormingTakesThePunishmentShownAndLeavingWithoutSavingAsks)
 {
     const int article = insert(QStringLiteral("SP_STAT"), {{"NAIM_ST", QStringLiteral("ст. 3.1")}});
-    const int caseId = registeredCase({{"ID_SP_ST", article}, {"DATA_POST", QDate(2026, 9, 5)}});
+    const int caseId = registeredCase({{"ID_SP_ST", article}, {"DATA_POST", QDate(2026, 9, 5)}, {"PR_YAVKA_NARUSHIT", 1}});
     const int result = test::withCard(dialogs, [&] { return TfReg_Prot::Edit_Doc(*dm, nullptr); }, [&](TfReg_Prot &card) {
         card.showTab(2);
         ProceedingsTab &tab = *card.proceedings();

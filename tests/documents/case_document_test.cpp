@@ -453,6 +453,30 @@ TEST_F(PrintedDocumentTest, TheCardFormPutsThePagesValuesOverTheCases)
     EXPECT_TRUE(print(id, 0, std::nullopt, {QStringLiteral("@nn_izv")}).contains(QStringLiteral("@nn_izv")));
 }
 
+// A member chosen to sign in the chairman's place signs under the post
+// held, and the text names the commission acting through that post.
+TEST_F(PrintedDocumentTest, AMemberChosenToSignIsNamedByThePostHeld)
+{
+    const int id = makeCase();
+    struct Signer
+    {
+        const char *chosen;
+        const char *acting;  // in the text, before the name's list
+        const char *post;    // at the signature, before its line break
+    };
+    for (const Signer &s : {Signer{"Членов Иван Иванович", "в лице члена административной комиссии ", "Член"},
+                            Signer{"Председателев Павел Павлович", "в лице председателя комиссии ", "Председатель"},
+                            Signer{"Выбор из списка", "в лице председателя комиссии ", "Председатель"}}) {
+        SCOPED_TRACE(s.chosen);
+        const QString text = print(id, 0,
+                                   PrintArguments{{"D_Opred", "01.09.2026"}, {"D_Rass", "15.09.2026"}, {"T_Rass", "14:30"},
+                                                  {"FIO_Opred", QString::fromUtf8(s.chosen)}});
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s.acting))) << text.toStdString();
+        const QString signature = QString::fromUtf8(s.post) + QStringLiteral("\vадминистративной комиссии\t");
+        EXPECT_TRUE(text.contains(signature)) << text.toStdString();
+    }
+}
+
 TEST_F(PrintedDocumentTest, EveryKindPrintsForAWomanFinedWithNoPlaceholderLeft)
 {
     setParam(QStringLiteral("PR_SHOW_USER_KOMISS"), QStringLiteral("1"));

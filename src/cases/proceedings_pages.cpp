@@ -272,7 +272,7 @@ std::vector<ProceedingsPage> makePages()
     {  // 0: call to the hearing
         ProceedingsPage &p = page(0);
         p.caption = QStringLiteral("Определение о назначении времени и места рассмотрения дела об АП (пп.1 п.1 ст.29.4)");
-        p.title = QStringLiteral("Параметры определения о назначении премени и места рассмотрения дела об АП");
+        p.title = QStringLiteral("Параметры определения о назначении времени и места рассмотрения дела об АП");
         p.params = {dateParam(QStringLiteral("D_Opred"),
                               QStringLiteral("Дата определения о вызове нарушителя на рассмотрение дела об АП:")),
                     number(QStringLiteral("Nom_Opred")),
@@ -308,7 +308,7 @@ std::vector<ProceedingsPage> makePages()
                     signedBy(),
                     preview()};
         p.fields = {{Kind::Memo, QStringLiteral("Osnov_Istreb"), QStringLiteral("Основания для истребования дополнительных материалов")},
-                    {Kind::Memo, QStringLiteral("Spisok_Istreb"), QStringLiteral("Список дополниетльных материалов для истребования")}};
+                    {Kind::Memo, QStringLiteral("Spisok_Istreb"), QStringLiteral("Список дополнительных материалов для истребования")}};
         p.step.checks = {chosenCheck(QStringLiteral("Subject_Istreb"),
                                      QStringLiteral("Не выбрано лицо, в отношении которого\r\nпроизводится истребование.")),
                          dateCheck(QStringLiteral("D_Opred_Istreb"), QStringLiteral("Некорректный ввод даты определения\r\n "
@@ -383,7 +383,7 @@ std::vector<ProceedingsPage> makePages()
                     organ(QStringLiteral("Орган, которому передаются материалы дела:")),
                     signedBy(),
                     preview()};
-        p.fields = {{Kind::Memo, QStringLiteral("Osnov_Podved"), QStringLiteral("Обоснование передачи материалов дала по подведомственности")}};
+        p.fields = {{Kind::Memo, QStringLiteral("Osnov_Podved"), QStringLiteral("Обоснование передачи материалов дела по подведомственности")}};
         p.step.checks = {dateCheck(QStringLiteral("D_Opred_Podved"), transferDate),
                          chosenCheck(QStringLiteral("Naim_Podved"), QStringLiteral("Не выбран подведомственный орган!"))};
         p.step.caseColumns = {set(QStringLiteral("NOMER_POST"), text(QStringLiteral("Nom_Opred_Podved"))),
@@ -551,7 +551,7 @@ std::vector<ProceedingsPage> makePages()
         {Kind::GroundNote, QStringLiteral("COMENT_PREKR"), QStringLiteral("Пояснение к основанию:")}};
     {
         ProceedingsPage &p = page(14);
-        p.caption = QStringLiteral("Изменение постановления о назначении админитративного наказания (п.2 ст.30.7 КоАП)");
+        p.caption = QStringLiteral("Изменение постановления о назначении административного наказания (п.2 ст.30.7 КоАП)");
         p.title = QStringLiteral("Параметры решения об изменении постановления о назначении административного наказания");
         p.params = review(QStringLiteral("D_Doc_Post_Izm"), QStringLiteral("Nom_Reshen_Izm"));
         p.params << secretary() << preview();
@@ -601,14 +601,14 @@ std::vector<ProceedingsPage> makePages()
     }
     {
         ProceedingsPage &p = page(17);
-        p.caption = QStringLiteral("Отмена постановления и направление дела об на рассмотрение по подведомственности (п.5 ст.30.7 КоАП)");
+        p.caption = QStringLiteral("Отмена постановления и направление дела об АП на рассмотрение по подведомственности (п.5 ст.30.7 КоАП)");
         p.title = QStringLiteral("Параметры решения об отмене постановления и направлении дела по подведомственности");
         p.params = review(QStringLiteral("D_Doc_Post_Otmena"), QStringLiteral("Nom_Reshen_Otmena"));
         p.params << dateParam(QStringLiteral("D_Opred_Podved"), QStringLiteral("Дата определения о передаче по подведомственности:"))
                  << number(QStringLiteral("Nom_Opred_Podved"))
                  << organ(QStringLiteral("Орган, которому передаются материалы дела:")) << signedBy() << preview();
         p.fields = {{Kind::Ground, QStringLiteral("ID_SP_ST_KOAP"), QStringLiteral("Основание для отмены постановления:")},
-                    {Kind::Memo, QStringLiteral("Osnov_Podved"), QStringLiteral("Обоснование передачи материалов дала по подведомственности")}};
+                    {Kind::Memo, QStringLiteral("Osnov_Podved"), QStringLiteral("Обоснование передачи материалов дела по подведомственности")}};
         p.groundsGroup = 2;
         p.step.checks = {caseCheck(QStringLiteral("ID_SP_ST_KOAP"), kNoTerminationGround),
                          dateCheck(QStringLiteral("D_Doc_Post_Otmena"), kBadDecisionDate),

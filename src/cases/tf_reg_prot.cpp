@@ -657,7 +657,7 @@ bool TfReg_Prot::mayClose()
     if (m_closing || !editing())
         return true;
     const QMessageBox::StandardButton answer =
-        ui::dialogs().message(this, ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение сохраниения записи"),
+        ui::dialogs().message(this, ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение сохранения записи"),
                               QStringLiteral("Вы действительно хотите выйти без сохранения?"),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)

@@ -141,7 +141,7 @@ void TfSpisok_Doc_Rass::reject()
     const Dataset::State state = m_documents->state();
     if (state == Dataset::State::Insert || state == Dataset::State::Edit) {
         const QMessageBox::StandardButton answer = ui::dialogs().message(
-            this, ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение сохраниения записи"),
+            this, ui::Dialogs::Icon::Question, QStringLiteral("Подтверждение сохранения записи"),
             QStringLiteral("Сохранить внесенные изенения?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer == QMessageBox::Ok) {
             if (!m_documents->post())

@@ -319,7 +319,7 @@ TEST_F(CaseCardTest, ExitQuestionKeepsOrDiscardsWhatWasTyped)
         card.reject();  // the close box goes the same way
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.shown().front().text, kExitQuestion);
-        EXPECT_EQ(dialogs.shown().front().caption, QStringLiteral("Подтверждение сохраниения записи"));
+        EXPECT_EQ(dialogs.shown().front().caption, QStringLiteral("Подтверждение сохранения записи"));
         EXPECT_EQ(card.protocolBinding().value(QStringLiteral("N_PROTOKOL")).toString(), QStringLiteral("ИЗМ-2"));
         EXPECT_EQ(card.record().state(), Dataset::State::Edit);
 

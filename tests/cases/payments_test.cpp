@@ -352,7 +352,7 @@ TEST_F(PaymentsTest, ClosingTheDocumentsWindowWithARowOpenAsksWhetherToSaveIt)
         documents->reject();
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Сохранить внесенные изенения?"));
-        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Подтверждение сохраниения записи"));
+        EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Подтверждение сохранения записи"));
         EXPECT_FALSE(documents->isVisible());
         EXPECT_EQ(documents->dataset()->state(), Dataset::State::Browse);
         ASSERT_EQ(documentsOf(caseId), c.stored);

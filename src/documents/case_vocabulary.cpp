@@ -357,7 +357,7 @@ bool CaseVocabulary::loadHearingFacts(const QVariant &caseId)
 }
 
 // The decisions of a review are numbered and dated as their own documents.
-bool CaseVocabulary::ownNumber() const { return (m_kind == 14 || m_kind == 15 || m_kind == 16) && hasDocument(); }
+bool CaseVocabulary::numberedAsOwnDocument() const { return (m_kind == 14 || m_kind == 15 || m_kind == 16) && hasDocument(); }
 
 std::optional<int> CaseVocabulary::punishment() const
 {
@@ -419,7 +419,7 @@ PlaceholderValues CaseVocabulary::values() const
     v.set(QStringLiteral("@time"), formatTime(timeOf(hearing)));
     v.set(QStringLiteral("@data_rass_prot"), dateTimeText(hearing));
     v.set(QStringLiteral("@data_Prot"), dateText(at("DATA_SOST_PROT")));
-    v.set(QStringLiteral("@data_post"), ownNumber() ? dateText(m_document.value(QStringLiteral("DATA_DOC"))) : dateText(at("DATA_POST")));
+    v.set(QStringLiteral("@data_post"), numberedAsOwnDocument() ? dateText(m_document.value(QStringLiteral("DATA_DOC"))) : dateText(at("DATA_POST")));
     v.set(QStringLiteral("@data_rojden"), dateText(at("DATA_ROJDEN")));
 
     // The payee's bank comes before the offender's own accounts: "@KS" and
@@ -562,7 +562,7 @@ void CaseVocabulary::addCaseValues(PlaceholderValues &v) const
     v.set(QStringLiteral("@N_Delo"), text("NN"));
     v.set(QStringLiteral("@NN"), text("NN"));
     v.set(QStringLiteral("@prot"), text("N_PROTOKOL"));
-    const QString decision = ownNumber() ? m_document.value(QStringLiteral("N_DOC")).toString().trimmed() : text("NOMER_POST");
+    const QString decision = numberedAsOwnDocument() ? m_document.value(QStringLiteral("N_DOC")).toString().trimmed() : text("NOMER_POST");
     v.set(QStringLiteral("@post"), decision);
     v.set(QStringLiteral("@Nomer_Post"), decision);
     v.set(QStringLiteral("@nn_izv"), text("NOMER_IZV"));
@@ -788,11 +788,8 @@ void CaseVocabulary::addDocumentValues(PlaceholderValues &v) const
     // The member's post and name, both in the genitive.
     const QString post = doc("OTVOD_DOLGNOST").trimmed(), nameRp = doc("OTVOD_FIO_RP");
     v.setComputed(QStringLiteral("@User_Otvod"), [post, nameRp] {
-        QString postRp = post.isEmpty() ? QString() : text::padeg::office(post, 2);
-        // "члена административной комиссии Мельникова Д.О.": the post in
-        // running text, an abbreviation kept as written.
-        if (postRp.size() > 1 && !postRp.at(1).isUpper())
-            postRp = postRp.left(1).toLower() + postRp.mid(1);
+        // "члена административной комиссии Мельникова Д.О."
+        const QString postRp = post.isEmpty() ? QString() : wording::inRunningText(text::padeg::office(post, 2));
         return text::joinNonEmpty({postRp, nameRp}, QStringLiteral(" "));
     });
     v.set(QStringLiteral("@Soderg_Otvod"), doc("SODERG_OTVOD"));
@@ -852,10 +849,8 @@ CommissionList CaseVocabulary::commission(const QString &chairman, const QString
     // nominative); the genitive is that member's, or declined when the
     // name is not a member's.
     auto genitiveOf = [this](const QString &name) {
-        for (const QVariantMap &row : m_members)
-            if (row.value(QStringLiteral("FIO")).toString().trimmed() == name.trimmed())
-                return row.value(QStringLiteral("FIO_RP")).toString().trimmed();
-        return wording::declinedName(name, 2);
+        const QVariantMap *member = memberNamed(name);
+        return member ? member->value(QStringLiteral("FIO_RP")).toString().trimmed() : wording::declinedName(name, 2);
     };
     c.chairman = chosen(chairman) ? chairman.trimmed() : marked("@Pred_AdmK", "FIO");
     c.chairmanGenitive = chosen(chairman) ? genitiveOf(chairman) : marked("@Pred_AdmK", "FIO_RP");
@@ -887,16 +882,22 @@ std::optional<CaseVocabulary::Post> CaseVocabulary::signerPost(const QString &ch
 {
     if (chosen.trimmed().isEmpty() || chosen == kChooseFromList)
         return std::nullopt;
-    for (const QVariantMap &row : m_members) {
-        if (row.value(QStringLiteral("FIO")).toString().trimmed() != chosen.trimmed())
-            continue;
-        const QString title = row.value(QStringLiteral("DOLGNOST")).toString().trimmed();
-        if (title.isEmpty()
-            || row.value(QStringLiteral("NAIM_SVAZ")).toString().trimmed().compare(QLatin1String("@Pred_AdmK"), Qt::CaseInsensitive) == 0)
-            return std::nullopt;
-        return Post{title, text::padeg::office(title, 2)};
-    }
-    return std::nullopt;
+    const QVariantMap *member = memberNamed(chosen);
+    if (!member)
+        return std::nullopt;
+    const QString title = member->value(QStringLiteral("DOLGNOST")).toString().trimmed();
+    if (title.isEmpty()
+        || member->value(QStringLiteral("NAIM_SVAZ")).toString().trimmed().compare(QLatin1String("@Pred_AdmK"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return Post{title, text::padeg::office(title, 2)};
+}
+
+const QVariantMap *CaseVocabulary::memberNamed(const QString &name) const
+{
+    for (const QVariantMap &row : m_members)
+        if (row.value(QStringLiteral("FIO")).toString().trimmed() == name.trimmed())
+            return &row;
+    return nullptr;
 }
 
 QList<QMap<QString, QString>> CaseVocabulary::examinedDocuments() const

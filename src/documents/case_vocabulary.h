@@ -74,6 +74,10 @@ public:
     };
     std::optional<Post> signerPost(const QString &chosen) const;
 
+    // Whether the document is a review's decision, numbered and dated as
+    // its own document rather than with the case's decision.
+    bool numberedAsOwnDocument() const;
+
     // Whether the commission has members to name (the meeting's or the
     // directory's).
     bool hasMembers() const { return !m_members.isEmpty(); }
@@ -107,7 +111,7 @@ private:
 
     bool loadAsIssued(const QVariant &caseId, QString *error);
     QString motionsText() const;
-    bool ownNumber() const;
+    const QVariantMap *memberNamed(const QString &name) const;
     bool loadHearingFacts(const QVariant &caseId);
     std::optional<int> punishment() const;
 

@@ -127,8 +127,7 @@ private:
     void addDates()
     {
         const bool card = m_card.has_value();
-        // A review's decision is dated as its own document.
-        if ((m_kind == 14 || m_kind == 15 || m_kind == 16) && m_vocabulary.hasDocument()) {
+        if (m_vocabulary.numberedAsOwnDocument()) {
             setDateGroup(m_values, m_vocabulary.documentDate(), "@dp", "@mes", "@year");
             return;
         }
@@ -319,6 +318,11 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
     if (m_templateFile.isEmpty() || !QFileInfo(m_templateFile).isFile())
         return failed(Failure::NoTemplateFile, TemplateCatalog::fileNotFoundMessage(row->fileName));
 
+    if (recipe->commission && !vocabulary.hasMembers())
+        return failed(Failure::NoMembers,
+                      QStringLiteral("Не заполнен справочник членов административной комиссии!\r\nПуть к справочнику: "
+                                     "Настройки программы - Справочники - Административная комиссия"));
+
     try {
         PreparedDocument prepared;
         prepared.document = DocumentFile::open(m_templateFile);
@@ -335,10 +339,6 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
             if (documents.isEmpty())
                 filler.fillRows(QStringLiteral("@Rass_Docum"), {});
         }
-        if (recipe->commission && !vocabulary.hasMembers())
-            return failed(Failure::NoMembers,
-                          QStringLiteral("Не заполнен справочник членов административной комиссии!\r\nПуть к справочнику: "
-                                         "Настройки программы - Справочники - Административная комиссия"));
         if (recipe->commission) {
             filler.fillCommission(vocabulary.commission(argument(request.card, recipe->chairman),
                                                         argument(request.card, recipe->secretary),
@@ -352,11 +352,9 @@ std::optional<PreparedDocument> DocumentPrinter::prepare(const PrintRequest &req
                     title = title.left(title.size() - commission.size()) + QLatin1Char('\v') + commission.mid(1);
                 prepared.document->replaceAll(QStringLiteral("Председатель\vадминистративной комиссии\t"), title + QLatin1Char('\t'),
                                               Qt::CaseSensitive);
-                QString genitive = post->genitive;
-                if (!genitive.isEmpty())
-                    genitive[0] = genitive[0].toLower();
                 prepared.document->replaceAll(QStringLiteral("в лице председателя комиссии "),
-                                              QStringLiteral("в лице ") + genitive + QLatin1Char(' '), Qt::CaseSensitive);
+                                              QStringLiteral("в лице ") + wording::inRunningText(post->genitive) + QLatin1Char(' '),
+                                              Qt::CaseSensitive);
             }
         }
         prepared.kept = CaseVocabulary::placeholdersLeftWhenMissing();

@@ -12,14 +12,6 @@ namespace {
 const QChar kNbsp(0x00A0);
 const QString kCode = QStringLiteral("Кодекса Российской Федерации об административных правонарушениях");
 
-QString capitalised(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
-QString lowered(const QString &text)
-{
-    // An abbreviation ("ГИБДД") keeps its capitals.
-    if (text.size() > 1 && text.at(1).isUpper())
-        return text;
-    return text.isEmpty() ? text : text.left(1).toLower() + text.mid(1);
-}
 
 // The words that agree with the sex: male, female, not known.
 QString agreed(Sex sex, const char *male, const char *female, const char *unknown)
@@ -171,7 +163,7 @@ QString declinedName(const QString &name, int padeg)
         const QString declined = text::padeg::office(text, padeg);
         // A role ("Лицо, в отношении которого…") is no proper name.
         static const QRegularExpression role(QStringLiteral("^(Лиц|Должностн|Прочие|Защитник|Потерпевш|Законн)"));
-        return role.match(text).hasMatch() ? lowered(declined) : declined;
+        return role.match(text).hasMatch() ? inRunningText(declined) : declined;
     } catch (const text::TextError &) {
         return text;
     }
@@ -182,7 +174,7 @@ QString officialGenitive(const QString &post, const QString &organ, const QStrin
 {
     QStringList parts;
     if (!post.trimmed().isEmpty())
-        parts << lowered(declinedName(post, 2));
+        parts << inRunningText(declinedName(post, 2));
     if (!organ.trimmed().isEmpty())
         parts << declinedName(organ, 2);
     const QString initials = initialsOf(name, patronymic);
@@ -201,6 +193,13 @@ QString officialGenitive(const QString &post, const QString &organ, const QStrin
         parts << (initials.isEmpty() ? declined : declined + QLatin1Char(' ') + initials);
     }
     return parts.join(QLatin1Char(' '));
+}
+
+QString inRunningText(const QString &text)
+{
+    if (text.isEmpty() || (text.size() > 1 && text.at(1).isUpper()))
+        return text;
+    return text.left(1).toLower() + text.mid(1);
 }
 
 QString signatureName(const QString &name)

@@ -61,6 +61,10 @@ QString declinedName(const QString &name, int padeg);
 QString officialGenitive(const QString &post, const QString &organ, const QString &surname, const QString &name,
                          const QString &patronymic);
 
+// A name or post placed inside a sentence: its first letter lowered,
+// unless it is an abbreviation ("ГИБДД").
+QString inRunningText(const QString &text);
+
 // A signer's name as signatures give it: "Гречко А.В." and "Гречко Анна
 // Викторовна" become "А.В. Гречко" (with a non-breaking space).
 QString signatureName(const QString &name);
